@@ -1,0 +1,26 @@
+# Shared settings for the project's own targets.
+
+set(DRIVE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor)
+
+if(DRIVE_SANITIZERS)
+    add_compile_options(-fsanitize=${DRIVE_SANITIZERS} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${DRIVE_SANITIZERS})
+endif()
+
+# Applies the project's warning set to one of our targets.
+function(drive_target_options target)
+    target_compile_options(${target} PRIVATE ${DRIVE_WARNINGS})
+endfunction()
+
+# A library made of every .cpp under the given source folders (relative to the
+# repository root). Headers are included as "folder/file.h" from the root.
+function(drive_add_library name)
+    set(sources "")
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    add_library(${name} STATIC ${sources} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    drive_target_options(${name})
+endfunction()
