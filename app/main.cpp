@@ -1,1 +1,28 @@
-int main() { return 0; }
+// drive-game: the game's command-line entry point.
+#include <CLI/CLI.hpp>
+
+#include "app/headless.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"drive-game: a single-player driving game (headless runs, tests and tools)"};
+    app.require_subcommand(0, 1);
+
+    HeadlessOptions headless;
+    app.add_flag("--headless", headless.enabled, "Run the game without a window on the virtual clock");
+    app.add_option("--frames", headless.frames, "Frames to run at 60 frames per second")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--seed", headless.seed, "Seed of the engine's random generator");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return 2;
+    }
+
+    if (headless.enabled) return runHeadless(headless);
+    std::fputs(app.help().c_str(), stdout);
+    return 2;
+}
