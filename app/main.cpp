@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     HeadlessOptions headless;
-    app.add_flag("--headless", headless.enabled, "Run the game without a window on the virtual clock");
+    app.add_flag("--headless", headless.enabled,
+                 "Run the game without a window on the virtual clock");
     app.add_option("--frames", headless.frames, "Frames to run at 60 frames per second")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", headless.seed, "Seed of the engine's random generator");

@@ -15,7 +15,7 @@ namespace {
 constexpr int kBehaviours = 10000;
 
 class Idle : public engine::Behaviour {
-public:
+  public:
     // Public here so the hand-written loop can call it too; kept out of line so
     // that loop really makes one call per behaviour, as the engine does.
     [[gnu::noinline]] void onUpdate() override { benchmark::DoNotOptimize(this); }
@@ -49,7 +49,7 @@ void HandWrittenLoop(benchmark::State& state) {
 BENCHMARK(HandWrittenLoop);
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -65,7 +65,7 @@ public:
         }
     }
 
-private:
+  private:
     double engine_ = 0;
     double hand_ = 0;
 };

@@ -9,7 +9,7 @@ namespace engine {
 // keys, each holding a 32-bit int, a 32-bit float or a string. A read names the
 // default; an absent key, or one holding another type, yields it and is not created.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual int getInt(std::string_view key, int defaultValue) const = 0;

@@ -6,7 +6,7 @@
 // are one store read; setters one store write (SetPlayerState and
 // SetCrackterState write two keys, in that order). Nothing here flushes.
 class PrefsManager {
-public:
+  public:
     static constexpr const char* coinsEarned = "COINSEARNED";
     static constexpr const char* selectedPlayer = "SELECTEDPlayer";
     static constexpr const char* UnlockLastjeep = "UnlockLastjeep";

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-
 // An asynchronous operation: a fire-and-forget coroutine that waits in REAL time
 // and continues on the main thread in a later frame (the executor phase at the
 // start of the frame). A time scale of 0 does not hold it back.
@@ -22,7 +21,7 @@ namespace engine {
 //         TpsStatus = PlayerStatus::CarDriving;
 //     }
 class Async {
-public:
+  public:
     struct promise_type {
         Ref<Component> owner;
         bool hasOwner = false;

@@ -41,7 +41,7 @@ struct Collision;
 //   after each physics world step with the other collider.
 // Within one phase, behaviours run in the order they started.
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled, created, and the object active in the hierarchy: the behaviour runs.
@@ -52,8 +52,7 @@ public:
     // the time scale is 0, and are dropped only when the behaviour is destroyed.
     // The name lets the call be cancelled or tested for.
     void invoke(std::string name, float delay, std::function<void()> call);
-    void invokeRepeating(std::string name, float delay, float interval,
-                         std::function<void()> call);
+    void invokeRepeating(std::string name, float delay, float interval, std::function<void()> call);
     void cancelInvoke(std::string_view name);
     void cancelAllInvokes();
     bool isInvoking(std::string_view name) const;
@@ -67,7 +66,7 @@ public:
 
     ~Behaviour() override;
 
-protected:
+  protected:
     Behaviour() = default;
 
     virtual void onCreate() { skip(Hook::Create); }
@@ -82,13 +81,13 @@ protected:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
 
-public:
+  public:
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
-private:
+  private:
     friend class Engine;
     friend class ObjectLifetime;
     friend class FrameDispatch;

@@ -12,7 +12,7 @@ class Transform;
 // Something attached to a game object. Plain components (a transform, a collider)
 // have no lifecycle hooks; behaviours add them (see behaviour.h).
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     const std::string& name() const;
@@ -26,10 +26,10 @@ public:
     template <class T>
     T* getComponentInParent() const;
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectLifetime;
     GameObject* owner_ = nullptr;

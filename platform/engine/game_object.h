@@ -17,7 +17,7 @@ class Scene;
 // ordered list of components. Create one with createObject() or instantiate()
 // (objects.h); the engine owns it until it is destroyed.
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -97,7 +97,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class ObjectLifetime;
     GameObject(std::string name, Scene& scene);

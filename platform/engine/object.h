@@ -17,7 +17,7 @@ struct LifeToken {
 
 // Base of everything that lives in a scene: game objects and their components.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -31,10 +31,10 @@ public:
     // True once destruction has been requested, even before it happens.
     bool isMarkedForDestroy() const { return markedForDestroy_; }
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     template <class T>
     friend class Ref;
     friend class ObjectLifetime;
@@ -48,14 +48,13 @@ private:
 // so delayed calls, routines and fields never reach a dead object.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : token_(object ? object->life_ : nullptr), object_(object) {}
     Ref(T& object) : Ref(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return token_ && token_->object ? object_ : nullptr; }
     T* operator->() const { return get(); }
@@ -66,7 +65,7 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     std::shared_ptr<detail::LifeToken> token_;
     T* object_ = nullptr;
 };

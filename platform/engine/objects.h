@@ -44,7 +44,7 @@ void keepAcrossSceneLoads(GameObject& object);
 namespace detail {
 // Every live object of every loaded scene, surviving ones included, in creation order.
 void forEachLiveObject(const std::function<bool(GameObject&)>& visit);
-}
+}  // namespace detail
 
 // The first active, live component of type T (or derived) in any loaded scene.
 template <class T>

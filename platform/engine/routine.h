@@ -22,7 +22,7 @@ class Behaviour;
 //         freeze();
 //     }
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -56,7 +56,7 @@ public:
     void await_suspend(Handle waiting);
     void await_resume() const noexcept {}
 
-private:
+  private:
     friend class Behaviour;
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle release() { return std::exchange(handle_, {}); }

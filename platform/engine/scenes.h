@@ -9,13 +9,13 @@ namespace engine {
 
 // A loaded scene: the objects a builder made, plus whatever was created into it.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& name() const { return name_; }
     // The scene's place in the registered list; -1 for the surviving scene.
     int buildIndex() const { return buildIndex_; }
 
-private:
+  private:
     std::string name_;
     int buildIndex_;
 };

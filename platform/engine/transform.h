@@ -14,7 +14,7 @@ namespace engine {
 // game object has exactly one. World values are derived from the parent chain
 // on each call, so they are always current.
 class Transform final : public Component {
-public:
+  public:
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 position) { localPosition_ = position; }
     Quaternion localRotation() const { return localRotation_; }
@@ -63,7 +63,7 @@ public:
     Transform* find(std::string_view name) const;
     bool isChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class ObjectLifetime;
     Transform() = default;

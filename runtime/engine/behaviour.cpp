@@ -18,7 +18,9 @@ Behaviour::~Behaviour() {
     for (RunningRoutine& routine : routines_) routine.handle.destroy();
 }
 
-void Behaviour::setEnabled(bool enabled) { ObjectLifetime::setEnabled(*this, enabled); }
+void Behaviour::setEnabled(bool enabled) {
+    ObjectLifetime::setEnabled(*this, enabled);
+}
 
 void Behaviour::invoke(std::string name, float delay, std::function<void()> call) {
     Engine& engine = Engine::current();
@@ -43,7 +45,9 @@ void Behaviour::cancelInvoke(std::string_view name) {
     Engine::current().delayedCalls_.cancel(*this, name);
 }
 
-void Behaviour::cancelAllInvokes() { Engine::current().delayedCalls_.cancelAll(*this); }
+void Behaviour::cancelAllInvokes() {
+    Engine::current().delayedCalls_.cancelAll(*this);
+}
 
 bool Behaviour::isInvoking(std::string_view name) const {
     return Engine::current().delayedCalls_.has(*this, name);
@@ -111,10 +115,14 @@ void Behaviour::destroyRoutine(std::size_t index) {
 bool Behaviour::isDue(const Routine::Wait& wait, std::int64_t frame, double gameTime) const {
     if (frame <= wait.sinceFrame) return false;
     switch (wait.kind) {
-        case Routine::Wait::Kind::NextFrame: return true;
-        case Routine::Wait::Kind::GameTime: return gameTime >= wait.untilGameTime;
-        case Routine::Wait::Kind::Condition: return wait.condition();
-        case Routine::Wait::Kind::Routine: return !isRoutineRunning(wait.routineId);
+        case Routine::Wait::Kind::NextFrame:
+            return true;
+        case Routine::Wait::Kind::GameTime:
+            return gameTime >= wait.untilGameTime;
+        case Routine::Wait::Kind::Condition:
+            return wait.condition();
+        case Routine::Wait::Kind::Routine:
+            return !isRoutineRunning(wait.routineId);
     }
     return true;
 }

@@ -13,8 +13,8 @@ bool later(const DelayedCalls::Call& a, const DelayedCalls::Call& b) {
 
 void DelayedCalls::schedule(Ref<Object> owner, std::string name, double due, double interval,
                             std::function<void()> run) {
-    heap_.push_back({due, nextSequence_++, std::move(owner), std::move(name), interval,
-                     std::move(run)});
+    heap_.push_back(
+        {due, nextSequence_++, std::move(owner), std::move(name), interval, std::move(run)});
     std::push_heap(heap_.begin(), heap_.end(), later);
 }
 
@@ -36,9 +36,8 @@ void DelayedCalls::cancelAll(const Object& owner) {
 }
 
 bool DelayedCalls::has(const Object& owner, std::string_view name) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Call& call) {
-        return call.owner == &owner && call.name == name;
-    });
+    return std::any_of(heap_.begin(), heap_.end(),
+                       [&](const Call& call) { return call.owner == &owner && call.name == name; });
 }
 
 void DelayedCalls::runDue(double now) {

@@ -14,7 +14,7 @@ namespace engine {
 // owner is gone. A pass runs only calls that were scheduled before it began, so
 // a zero delay scheduled during a pass waits for the next frame's pass.
 class DelayedCalls {
-public:
+  public:
     struct Call {
         double due;
         std::uint64_t sequence;
@@ -32,7 +32,7 @@ public:
     void runDue(double now);
     void clear() { heap_.clear(); }
 
-private:
+  private:
     void cancelWhere(const std::function<bool(const Call&)>& match);
 
     std::vector<Call> heap_;     // a min-heap on (due, sequence)

@@ -41,8 +41,12 @@ Engine::~Engine() {
     if (currentEngine == this) currentEngine = nullptr;
 }
 
-Engine& Engine::current() { return *currentEngine; }
-bool Engine::exists() { return currentEngine != nullptr; }
+Engine& Engine::current() {
+    return *currentEngine;
+}
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
 int Engine::registerScene(std::string name, SceneBuilder builder) {
     registry_.push_back({std::move(name), std::move(builder)});
@@ -51,15 +55,15 @@ int Engine::registerScene(std::string name, SceneBuilder builder) {
 
 // One whole frame, phase by phase.
 void Engine::runFrame() {
-    beginFrame();                // sample the clock: frame count, real and game time
-    switchSceneIfRequested();    // a requested load replaces the active scene here
-    runMainThreadWork();         // work posted from other threads, in posting order
-    resumeRealTimeWaits();       // asynchronous operations whose real-time wait ended
-    runPhysicsSteps();           // each step: starts, physics-step hooks, world step, contacts
-    startPendingBehaviours();    // whatever was enabled since starts before its first update
+    beginFrame();              // sample the clock: frame count, real and game time
+    switchSceneIfRequested();  // a requested load replaces the active scene here
+    runMainThreadWork();       // work posted from other threads, in posting order
+    resumeRealTimeWaits();     // asynchronous operations whose real-time wait ended
+    runPhysicsSteps();         // each step: starts, physics-step hooks, world step, contacts
+    startPendingBehaviours();  // whatever was enabled since starts before its first update
     FrameDispatch::run(*this, FrameDispatch::Phase::Update);
-    runDelayedCalls();           // after updates, so a call scheduled there can be due at once
-    resumeRoutines();            // routine waits are checked after the updates they depend on
+    runDelayedCalls();  // after updates, so a call scheduled there can be due at once
+    resumeRoutines();   // routine waits are checked after the updates they depend on
     FrameDispatch::run(*this, FrameDispatch::Phase::LateUpdate);
     FrameDispatch::run(*this, FrameDispatch::Phase::BeforeRender);
     FrameDispatch::run(*this, FrameDispatch::Phase::Gui);
@@ -136,7 +140,8 @@ void Engine::resumeRealTimeWaits() {
 void Engine::runPhysicsSteps() {
     const int maxSteps = static_cast<int>(std::ceil(def_.maxFrameDelta / def_.fixedStep)) + 1;
     const double tolerance = def_.fixedStep * 1e-6;
-    for (int step = 0; step < maxSteps && physicsAccumulator_ + tolerance >= def_.fixedStep; ++step) {
+    for (int step = 0; step < maxSteps && physicsAccumulator_ + tolerance >= def_.fixedStep;
+         ++step) {
         physicsAccumulator_ -= def_.fixedStep;
         physicsTime_ += def_.fixedStep;
         startPendingBehaviours();
@@ -162,12 +167,15 @@ void Engine::startPendingBehaviours() {
     }
 }
 
-void Engine::runDelayedCalls() { delayedCalls_.runDue(gameTime_); }
+void Engine::runDelayedCalls() {
+    delayedCalls_.runDue(gameTime_);
+}
 
 void Engine::resumeRoutines() {
     const std::size_t count = routineOwners_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Behaviour* owner = routineOwners_[i].get()) owner->resumeDueRoutines(frameCount_, gameTime_);
+        if (Behaviour* owner = routineOwners_[i].get())
+            owner->resumeDueRoutines(frameCount_, gameTime_);
     }
     std::erase_if(routineOwners_, [](const Ref<Behaviour>& owner) {
         if (!owner) return true;
@@ -180,7 +188,8 @@ void Engine::resumeRoutines() {
 void Engine::destroyMarkedObjects() {
     // Destruction hooks may mark more; those go in this same pass.
     for (std::size_t i = 0; i < markedComponents_.size(); ++i) {
-        if (Component* component = markedComponents_[i].get()) ObjectLifetime::destroyNow(*component);
+        if (Component* component = markedComponents_[i].get())
+            ObjectLifetime::destroyNow(*component);
     }
     for (std::size_t i = 0; i < markedObjects_.size(); ++i) {
         if (GameObject* object = markedObjects_[i].get()) ObjectLifetime::destroyNow(*object);
@@ -239,8 +248,12 @@ float Time::deltaTime() {
     const Engine& engine = Engine::current();
     return engine.inPhysicsStep_ ? static_cast<float>(engine.def_.fixedStep) : engine.deltaTime_;
 }
-float Time::unscaledDeltaTime() { return Engine::current().unscaledDeltaTime_; }
-float Time::timeScale() { return Engine::current().timeScale_; }
+float Time::unscaledDeltaTime() {
+    return Engine::current().unscaledDeltaTime_;
+}
+float Time::timeScale() {
+    return Engine::current().timeScale_;
+}
 void Time::setTimeScale(float scale) {
     if (!(scale >= 0) || !std::isfinite(scale)) {
         log::error("Time scale must be a finite number of at least 0");
@@ -248,13 +261,19 @@ void Time::setTimeScale(float scale) {
     }
     Engine::current().timeScale_ = scale;
 }
-float Time::fixedDeltaTime() { return static_cast<float>(Engine::current().def_.fixedStep); }
+float Time::fixedDeltaTime() {
+    return static_cast<float>(Engine::current().def_.fixedStep);
+}
 double Time::time() {
     const Engine& engine = Engine::current();
     return engine.inPhysicsStep_ ? engine.physicsTime_ : engine.gameTime_;
 }
-double Time::realtimeSinceStartup() { return Engine::current().realTime_; }
-std::int64_t Time::frameCount() { return Engine::current().frameCount_; }
+double Time::realtimeSinceStartup() {
+    return Engine::current().realTime_;
+}
+std::int64_t Time::frameCount() {
+    return Engine::current().frameCount_;
+}
 
 // Cross-thread work and real-time waits
 
@@ -296,7 +315,9 @@ std::shared_ptr<const SceneLoad> requestLoad(int buildIndex) {
 
 namespace scenes {
 
-std::shared_ptr<const SceneLoad> loadAsync(int buildIndex) { return requestLoad(buildIndex); }
+std::shared_ptr<const SceneLoad> loadAsync(int buildIndex) {
+    return requestLoad(buildIndex);
+}
 
 std::shared_ptr<const SceneLoad> loadAsync(std::string_view name) {
     const int index = buildIndexOf(name);
@@ -309,9 +330,13 @@ std::shared_ptr<const SceneLoad> loadAsync(std::string_view name) {
     return requestLoad(index);
 }
 
-Scene& active() { return *Engine::current().activeScene_; }
+Scene& active() {
+    return *Engine::current().activeScene_;
+}
 
-int registeredCount() { return static_cast<int>(Engine::current().registry_.size()); }
+int registeredCount() {
+    return static_cast<int>(Engine::current().registry_.size());
+}
 
 int buildIndexOf(std::string_view name) {
     const auto& registry = Engine::current().registry_;

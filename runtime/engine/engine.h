@@ -25,7 +25,7 @@ using SceneBuilder = std::function<void()>;
 
 // Steps the physics world once; the physics layer installs one.
 class PhysicsSimulation {
-public:
+  public:
     virtual ~PhysicsSimulation() = default;
     virtual void simulate(float step) = 0;
 };
@@ -43,7 +43,7 @@ struct EngineDef {
 // The engine runtime: scenes, objects, the frame loop and its clocks. One engine
 // is current at a time (the last constructed); platform calls reach it.
 class Engine {
-public:
+  public:
     explicit Engine(EngineDef def = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -70,7 +70,7 @@ public:
     void setPhysics(PhysicsSimulation* physics) { physics_ = physics; }
     VirtualClock* virtualClock() { return ownClock_.get(); }
 
-private:
+  private:
     friend class ObjectLifetime;
     friend class FrameDispatch;
     friend struct Time;

@@ -10,7 +10,7 @@ class Engine;
 
 // Calls one per-frame hook on every started, running behaviour, in start order.
 class FrameDispatch {
-public:
+  public:
     enum class Phase { PhysicsStep, Update, LateUpdate, BeforeRender, Gui };
     static constexpr std::size_t kPhaseCount = 5;
 
@@ -20,7 +20,7 @@ public:
     // Drops destroyed behaviours and unused hooks from the phase lists.
     static void compact(Engine& engine);
 
-private:
+  private:
     static Behaviour::Hook hookOf(std::size_t phase);
     template <Phase phase, Behaviour::Hook hook, class Call>
     static void dispatch(Engine& engine, Call call);

@@ -22,7 +22,9 @@ void GameObject::setLayer(int layer) {
     layer_ = layer;
 }
 
-void GameObject::setActive(bool active) { ObjectLifetime::setActive(*this, active); }
+void GameObject::setActive(bool active) {
+    ObjectLifetime::setActive(*this, active);
+}
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     ObjectLifetime::attach(*this, std::move(component));

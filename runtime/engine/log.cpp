@@ -14,9 +14,12 @@ std::vector<LogLine>* capturedLines = nullptr;  // guarded by sinkMutex
 
 const char* prefix(log::Level level) {
     switch (level) {
-        case log::Level::Warning: return "[warning] ";
-        case log::Level::Error: return "[error] ";
-        case log::Level::Info: break;
+        case log::Level::Warning:
+            return "[warning] ";
+        case log::Level::Error:
+            return "[error] ";
+        case log::Level::Info:
+            break;
     }
     return "";
 }
@@ -35,11 +38,21 @@ void write(Level level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
 }
 
-void info(std::string_view line) { write(Level::Info, line); }
-void warning(std::string_view line) { write(Level::Warning, line); }
-void error(std::string_view line) { write(Level::Error, line); }
-void setEnabled(bool on) { logEnabled.store(on); }
-bool enabled() { return logEnabled.load(); }
+void info(std::string_view line) {
+    write(Level::Info, line);
+}
+void warning(std::string_view line) {
+    write(Level::Warning, line);
+}
+void error(std::string_view line) {
+    write(Level::Error, line);
+}
+void setEnabled(bool on) {
+    logEnabled.store(on);
+}
+bool enabled() {
+    return logEnabled.load();
+}
 
 }  // namespace log
 

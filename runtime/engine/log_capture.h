@@ -14,7 +14,7 @@ struct LogLine {
 
 // While alive, log lines are recorded here instead of printed (tests read them).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;

@@ -135,7 +135,9 @@ void ObjectLifetime::keepAcrossLoads(GameObject& object) {
     for (GameObject* member : tree) member->scene_ = &Engine::current().survivingScene_;
 }
 
-void ObjectLifetime::beginConstruction(Engine& engine) { ++engine.constructionDepth_; }
+void ObjectLifetime::beginConstruction(Engine& engine) {
+    ++engine.constructionDepth_;
+}
 
 void ObjectLifetime::endConstruction(Engine& engine) {
     if (--engine.constructionDepth_ > 0) return;
@@ -167,15 +169,15 @@ void ObjectLifetime::markForDestroy(Component& component) {
 void ObjectLifetime::markForDestroyAfter(Object& object, float delay) {
     Engine& engine = Engine::current();
     Object* target = &object;
-    engine.delayedCalls_.schedule(Ref<Object>(target), "destroy",
-                                  engine.gameTime_ + std::max(0.0f, delay), -1, [target] {
-                                      // Only runs while the target lives: the call is its own.
-                                      if (auto* gameObject = dynamic_cast<GameObject*>(target)) {
-                                          markForDestroy(*gameObject);
-                                      } else if (auto* component = dynamic_cast<Component*>(target)) {
-                                          markForDestroy(*component);
-                                      }
-                                  });
+    engine.delayedCalls_.schedule(
+        Ref<Object>(target), "destroy", engine.gameTime_ + std::max(0.0f, delay), -1, [target] {
+            // Only runs while the target lives: the call is its own.
+            if (auto* gameObject = dynamic_cast<GameObject*>(target)) {
+                markForDestroy(*gameObject);
+            } else if (auto* component = dynamic_cast<Component*>(target)) {
+                markForDestroy(*component);
+            }
+        });
 }
 
 bool ObjectLifetime::isResuming(const GameObject& object) {
@@ -212,7 +214,8 @@ void ObjectLifetime::destroyNow(GameObject& object) {
         });
     }
     Engine& engine = Engine::current();
-    if (object.transform().parent_) std::erase(object.transform().parent_->children_, &object.transform());
+    if (object.transform().parent_)
+        std::erase(object.transform().parent_->children_, &object.transform());
     object.transform().parent_ = nullptr;
     for (GameObject* member : tree) {
         for (const auto& component : member->components()) {
@@ -253,6 +256,8 @@ void ObjectLifetime::forget(Behaviour& behaviour) {
     engine.delayedCalls_.cancelAll(behaviour);
 }
 
-void ObjectLifetime::kill(Object& object) { object.life_->object = nullptr; }
+void ObjectLifetime::kill(Object& object) {
+    object.life_->object = nullptr;
+}
 
 }  // namespace engine

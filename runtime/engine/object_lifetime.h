@@ -13,7 +13,7 @@ class Engine;
 // Creation, activation and destruction of objects and components: the lifecycle
 // rules of behaviour.h in one place.
 class ObjectLifetime {
-public:
+  public:
     static GameObject& create(Engine& engine, std::string name, Transform* parent);
     static void attach(GameObject& object, std::unique_ptr<Component> component);
     static void setActive(GameObject& object, bool active);
@@ -35,7 +35,7 @@ public:
 
     static void kill(Object& object);
 
-private:
+  private:
     static void requestCreation(Behaviour& behaviour);
     static void create(Behaviour& behaviour);
     static void refreshRunning(Behaviour& behaviour);

@@ -22,18 +22,30 @@ GameObject& instantiate(const Template& prefab, Vector3 position, Quaternion rot
     return root;
 }
 
-void destroy(GameObject& object) { ObjectLifetime::markForDestroy(object); }
-void destroy(Component& component) { ObjectLifetime::markForDestroy(component); }
+void destroy(GameObject& object) {
+    ObjectLifetime::markForDestroy(object);
+}
+void destroy(Component& component) {
+    ObjectLifetime::markForDestroy(component);
+}
 
-void destroy(GameObject& object, float delay) { ObjectLifetime::markForDestroyAfter(object, delay); }
+void destroy(GameObject& object, float delay) {
+    ObjectLifetime::markForDestroyAfter(object, delay);
+}
 void destroy(Component& component, float delay) {
     ObjectLifetime::markForDestroyAfter(component, delay);
 }
 
-void destroyImmediate(GameObject& object) { ObjectLifetime::destroyNow(object); }
-void destroyImmediate(Component& component) { ObjectLifetime::destroyNow(component); }
+void destroyImmediate(GameObject& object) {
+    ObjectLifetime::destroyNow(object);
+}
+void destroyImmediate(Component& component) {
+    ObjectLifetime::destroyNow(component);
+}
 
-void keepAcrossSceneLoads(GameObject& object) { ObjectLifetime::keepAcrossLoads(object); }
+void keepAcrossSceneLoads(GameObject& object) {
+    ObjectLifetime::keepAcrossLoads(object);
+}
 
 namespace detail {
 void forEachLiveObject(const std::function<bool(GameObject&)>& visit) {

@@ -54,6 +54,8 @@ RoutineAwaiter waitUntil(std::function<bool()> condition) {
     return {std::move(wait)};
 }
 
-RoutineAwaiter nextFrame() { return {Routine::Wait{}}; }
+RoutineAwaiter nextFrame() {
+    return {Routine::Wait{}};
+}
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_) : localPosition_;
+    return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_)
+                   : localPosition_;
 }
 
 void Transform::setPosition(Vector3 position) {
@@ -30,16 +31,24 @@ Vector3 Transform::lossyScale() const {
     return scale;
 }
 
-Vector3 Transform::forward() const { return rotation() * Vector3{0, 0, 1}; }
-Vector3 Transform::right() const { return rotation() * Vector3{1, 0, 0}; }
-Vector3 Transform::up() const { return rotation() * Vector3{0, 1, 0}; }
+Vector3 Transform::forward() const {
+    return rotation() * Vector3{0, 0, 1};
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3{1, 0, 0};
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3{0, 1, 0};
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::transformPoint(Vector3 localPoint) const {
     return localToWorldMatrix().multiplyPoint3x4(localPoint);

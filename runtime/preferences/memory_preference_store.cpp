@@ -35,13 +35,17 @@ void MemoryPreferenceStore::setString(std::string_view key, std::string_view val
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool MemoryPreferenceStore::hasKey(std::string_view key) const { return values_.contains(key); }
+bool MemoryPreferenceStore::hasKey(std::string_view key) const {
+    return values_.contains(key);
+}
 
 namespace {
 PreferenceStore* installedStore = nullptr;
 }
 
-void installPreferences(PreferenceStore* store) { installedStore = store; }
+void installPreferences(PreferenceStore* store) {
+    installedStore = store;
+}
 
 PreferenceStore& preferences() {
     static MemoryPreferenceStore fallback;

@@ -10,7 +10,7 @@ namespace engine {
 
 // Keeps every value in memory only: tests, and the fallback when nothing is installed.
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     int getInt(std::string_view key, int defaultValue) const override;
@@ -25,7 +25,7 @@ public:
 
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
-private:
+  private:
     template <class T>
     T read(std::string_view key, T defaultValue) const;
 

@@ -13,7 +13,7 @@ namespace engine::testing {
 
 // A fresh engine on its own virtual clock, 60 frames per second.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kFrame = 1.0 / 60.0;
     void frames(int count) {
         for (int i = 0; i < count; ++i) engine.advance(kFrame);
@@ -27,7 +27,7 @@ protected:
 
 // Records every lifecycle hook into a shared list, as "name:hook".
 class Probe : public Behaviour {
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal, std::string label = "probe")
         : journal_(journal), label_(std::move(label)) {}
 
@@ -35,7 +35,7 @@ public:
     int seenAtCreate = -1;
     bool recordFrames = true;
 
-protected:
+  protected:
     void onCreate() override {
         seenAtCreate = setInBuilder;
         note("create");
@@ -49,7 +49,7 @@ protected:
     void onGui() override { noteFrame("gui"); }
     void onDestroy() override { note("destroy"); }
 
-private:
+  private:
     void note(const char* hook) { journal_->push_back(label_ + ":" + hook); }
     void noteFrame(const char* hook) {
         if (recordFrames) note(hook);

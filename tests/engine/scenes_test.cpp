@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
 #include "platform/engine/scenes.h"
+#include "engine_fixture.h"
 #include "runtime/engine/log_capture.h"
 
 namespace engine::testing {
