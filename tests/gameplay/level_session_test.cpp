@@ -110,7 +110,7 @@ TEST_F(LevelSession, StoredIndicesOutsideTheSceneFallBackAndStayStored) {
         startSession("challange", 0, c.level, c.vehicle);
         seconds(1.0);
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
-        const bool levelInRange = c.level >= 1 && c.level <= kLevels;
+        const bool levelInRange = c.level >= 1 && c.level <= levelCount;
         const bool vehicleInRange = c.vehicle >= 0 && c.vehicle < 2;
         EXPECT_TRUE(shown(scene.levels[levelInRange ? c.level - 1 : 0])) << c.logged;
         EXPECT_TRUE(shown(scene.vehicles[vehicleInRange ? c.vehicle : 0])) << c.logged;

@@ -76,7 +76,7 @@ void SessionTest::buildHud() {
 }
 
 void SessionTest::buildLevels(LevelManager& manager) {
-    for (int n = 1; n <= kLevels; ++n) {
+    for (int n = 1; n <= levelCount; ++n) {
         const std::string name = "Level" + std::to_string(n);
         Ref<GameObject> root = hidden(name, nullptr);
         FW_LevelProperties& properties = root->addComponent<FW_LevelProperties>();

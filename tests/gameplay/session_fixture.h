@@ -25,11 +25,10 @@ struct FreshPreferences {
 };
 
 // A small gameplay scene: the HUD with every panel, the level bootstrap with
-// three levels of three objectives, two vehicles, the character, the open world
+// `levelCount` levels of three objectives, two vehicles, the character, the open world
 // and its start points. Registered as build index 1, after "MenuScene".
 class SessionTest : public FreshPreferences, public EngineTest {
   protected:
-    static constexpr int kLevels = 3;
     static constexpr int kObjectives = 3;
 
     SessionTest() {
@@ -63,6 +62,7 @@ class SessionTest : public FreshPreferences, public EngineTest {
         Ref<Transform> freeCarPoint;
         Ref<Transform> freeCharacterPoint;
     } scene;
+    int levelCount = 3;
     bool cutScene = false;
     bool shuffledLevel = false;
     int totalLevels = 10;
