@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "ads/Fw_AdsCall.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SetObjectActive.h"
+#include "platform/analytics.h"
 #include "platform/engine/log.h"
+#include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
+#include "platform/scene_loader.h"
+#include "state/InterstitialPacing.h"
 #include "state/PrefsManager.h"
 
 engine::Ref<UiManagerObject> UiManagerObject::instance;
@@ -18,6 +23,19 @@ bool IsFreeMode() {
     return PrefsManager::GetGameMode() == PrefsManager::FreeModeValue;
 }
 
+Fennwick_Mediation::Fw_AdsCall* Ads() {
+    return engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>();
+}
+
+void PlayClick() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayOneShotSounds(sound->click);
+}
+
+void SendProgression(engine::ProgressionStatus status) {
+    engine::analytics().progressionEvent(status, PrefsManager::GetGameMode(),
+                                         PrefsManager::GetCurrentLevel());
+}
+
 engine::Ref<engine::GameObject> NavigationCanvas() {
     LevelManager* level = LevelManager::instace.get();
     return level ? level->canvashud : nullptr;
@@ -27,12 +45,14 @@ engine::Ref<engine::GameObject> NavigationCanvas() {
 
 void UiManagerObject::onCreate() {
     instance = this;
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayAudio(sound->BgSound);
     engine::Time::setTimeScale(1.0f);
     invoke("FadeImageOff", 3.0f, [this] { FadeImageOff(); });
     invoke("AdPanelOnFirstTime", 90.0f, [this] { AdPanelOnFirstTime(); });
 }
 
 void UiManagerObject::onStart() {
+    SendProgression(engine::ProgressionStatus::Start);
     if (IsFreeMode()) return;
     LevelManager* level = LevelManager::instace.get();
     if (level && level->CurrentLevelProperties && LevelRewardText) {
@@ -40,7 +60,14 @@ void UiManagerObject::onStart() {
     }
 }
 
-void UiManagerObject::onEnable() {}
+void UiManagerObject::onEnable() {
+    Fennwick_Mediation::Fw_AdsCall* ads = Ads();
+    if (!ads) return;
+    ads->showBanner1();
+    ads->showBanner2();
+    ads->hideBigBanner();
+    InterstitialPacing::Preload();
+}
 
 void UiManagerObject::ShowObjective(const std::string& statment) {
     if (ObjectiveText) ObjectiveText->setText(statment);
@@ -80,6 +107,7 @@ void UiManagerObject::ShowGamePlay() {
 }
 
 void UiManagerObject::ShowPause() {
+    PlayClick();
     ShowPauseNow();
 }
 
@@ -92,6 +120,7 @@ void UiManagerObject::ShowPauseNow() {
 
 void UiManagerObject::Resume() {
     engine::Time::setTimeScale(1.0f);
+    PlayClick();
     SetObjectActive(Pause, false);
     ShowGamePlay();
     LoadInter();
@@ -107,8 +136,16 @@ void UiManagerObject::Home() {
 
 void UiManagerObject::LeaveThrough(const char* scene) {
     engine::Time::setTimeScale(1.0f);
+    PlayClick();
     SetObjectActive(Loading, true);
-    (void)scene;
+    engine::SceneLoader* loader =
+        Loading ? Loading->getComponentInChildren<engine::SceneLoader>(true) : nullptr;
+    if (loader) {
+        loader->loadScene(scene);
+    } else {
+        engine::log::error(std::string("UiManagerObject: no scene loader under Loading to load ") +
+                           scene);
+    }
     LoadInter();
     invoke("showInterAd", 5.0f, [this] { showInterAd(); });
 }
@@ -123,6 +160,15 @@ void UiManagerObject::Next() {
 
 void UiManagerObject::ShowComplete() {
     LevelCompleteNow();
+    PlayJingle(&SoundManager::LevelComplete);
+}
+
+// The jingle plays once on the music channel, in place of the looping level music.
+void UiManagerObject::PlayJingle(const engine::AudioClip SoundManager::*clip) {
+    SoundManager* sound = SoundManager::Instance.get();
+    if (!sound) return;
+    sound->PlayAudio(sound->*clip);
+    if (auto* music = sound->getComponent<engine::AudioSource>()) music->setLoop(false);
 }
 
 void UiManagerObject::LevelCompleteNow() {
@@ -145,9 +191,13 @@ void UiManagerObject::LevelCompleteNow() {
         default:
             break;
     }
+    SendProgression(engine::ProgressionStatus::Complete);
 }
 
+// Unlike the completion jingle, the design did not test for the audio manager
+// here; a missing manager is passed over in the same way.
 void UiManagerObject::ShowFail() {
+    PlayJingle(&SoundManager::levelFail);
     ShowLevelFailNow();
 }
 
@@ -156,6 +206,7 @@ void UiManagerObject::ShowLevelFailNow() {
     SetObjectActive(Fail, true);
     engine::Time::setTimeScale(0.0f);
     HideGamePlay();
+    SendProgression(engine::ProgressionStatus::Fail);
 }
 
 void UiManagerObject::FillFuelbar(float fillAmount) {
@@ -202,16 +253,20 @@ void UiManagerObject::OnAnyPannelAppear() {
 engine::Async UiManagerObject::showInterAd() {
     SetObjectActive(AdBrakepanel, true);
     co_await engine::waitRealMilliseconds(1000);
+    InterstitialPacing::Show();
     SetObjectActive(AdBrakepanel, false);
     SetTimeScale(1.0f);
     invoke("LoadInter", 2.0f, [this] { LoadInter(); });
 }
 
 void UiManagerObject::ShowInter() {
+    InterstitialPacing::Show();
     invoke("LoadInter", 2.0f, [this] { LoadInter(); });
 }
 
-void UiManagerObject::LoadInter() {}
+void UiManagerObject::LoadInter() {
+    InterstitialPacing::Preload();
+}
 
 void UiManagerObject::SetTimeScale(float timescale) {
     engine::Time::setTimeScale(timescale);

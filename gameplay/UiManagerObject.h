@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/Panels.h"
+#include "platform/audio.h"
 #include "platform/engine/async.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/SoundManager.h"
 
 using PanelAppear = std::function<void()>;
 
@@ -48,6 +50,7 @@ class UiManagerObject : public engine::Behaviour {
     engine::Ref<engine::GameObject> MobileOnBtn;
     engine::Ref<engine::GameObject> CheckPointEffect;
     engine::Ref<engine::GameObject> FinalCheckPointEffect;
+    engine::Ref<engine::AudioSource> CheckPointCollectSound;
 
     engine::Ref<engine::ui::Text> ObjectiveText;
     engine::Ref<engine::ui::Text> LevelRewardText;
@@ -93,4 +96,5 @@ class UiManagerObject : public engine::Behaviour {
 
   private:
     void LeaveThrough(const char* scene);
+    void PlayJingle(const engine::AudioClip SoundManager::*clip);
 };

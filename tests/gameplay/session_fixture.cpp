@@ -1,5 +1,7 @@
 #include "gameplay/session_fixture.h"
 
+#include "platform/scene_loader.h"
+
 namespace engine::testing {
 namespace {
 
@@ -17,6 +19,30 @@ Transform& point(const std::string& name, Transform* parent, Vector3 position, f
 }
 
 }  // namespace
+
+void SessionTest::buildSoundManager() {
+    GameObject& root = createObject("SoundManager");
+    root.setTag(SoundManager::Tag);
+    root.addComponent<AudioSource>().setLoop(true);
+    GameObject& resource = createObject("resource", &root.transform());
+    resource.addComponent<AudioSource>();
+    SoundManager& manager = root.addComponent<SoundManager>();
+    manager.resource = resource;
+    manager.BgSound = {"gameplay_theme", 90};
+    manager.click = {"click", 0.2f};
+    manager.LevelComplete = {"level_complete", 3};
+    manager.levelFail = {"level_fail", 3};
+}
+
+std::vector<std::string> SessionTest::progression() const {
+    std::vector<std::string> sent;
+    for (const nlohmann::json& event : services.analytics.events()) {
+        if (event.value("event", "") != "progression") continue;
+        sent.push_back(event.value("status", "") + " " + event.value("name", "") + " " +
+                       std::to_string(event.value("score", 0)));
+    }
+    return sent;
+}
 
 void SessionTest::buildGamePlay() {
     scene = {};
@@ -60,6 +86,7 @@ void SessionTest::buildHud() {
     manager.Fail = hidden("Fail", at);
     manager.Complete = hidden("Complete", at);
     manager.Loading = hidden("Loading", at);
+    createObject("SceneLoader", &manager.Loading->transform()).addComponent<SceneLoader>();
     manager.OutOfFuel = hidden("OutOfFuel", at);
     manager.error = hidden("error", at);
     manager.AdPanel = hidden("AdPanel", at);

@@ -12,29 +12,48 @@
 #include "platform/engine/time.h"
 #include "platform/rendering/camera.h"
 #include "runtime/preferences/memory_preference_store.h"
+#include "runtime/services/stand_in_services.h"
 #include "state/PrefsManager.h"
+#include "state/SoundManager.h"
+#include "support/FakeAds.h"
 
 namespace engine::testing {
 
-// A fresh preference store for each test. A base of the fixture, so it outlives
-// the engine, whose shutdown still runs hooks.
-struct FreshPreferences {
-    FreshPreferences() { installPreferences(&store); }
-    ~FreshPreferences() { installPreferences(nullptr); }
+// A fresh preference store and fresh service stand-ins for each test. A base of
+// the fixture, so they outlive the engine, whose shutdown still runs hooks.
+struct SessionServices {
+    SessionServices() { installPreferences(&store); }
+    ~SessionServices() { installPreferences(nullptr); }
     MemoryPreferenceStore store;
+    StandInServices services;
 };
 
 // A small gameplay scene: the HUD with every panel, the level bootstrap with
 // `levelCount` levels of three objectives, two vehicles, the character, the open world
-// and its start points. Registered as build index 1, after "MenuScene".
-class SessionTest : public FreshPreferences, public EngineTest {
+// and its start points. Registered as build index 1, after "MenuScene". The audio
+// manager is there from the start, kept across loads as the boot scene leaves it.
+class SessionTest : public SessionServices, public EngineTest {
   protected:
     static constexpr int kObjectives = 3;
 
     SessionTest() {
         engine.registerScene("MenuScene", [] { createObject("Menu"); });
         engine.registerScene("GamePlay", [this] { buildGamePlay(); });
+        buildSoundManager();
     }
+
+    // The ad facade, kept across loads as the mediation controller is.
+    testing_support::FakeAds& addAds() {
+        GameObject& mediation = createObject("Mediation");
+        keepAcrossSceneLoads(mediation);
+        return mediation.addComponent<testing_support::FakeAds>();
+    }
+    AudioSource& music() { return *SoundManager::Instance->getComponent<AudioSource>(); }
+    AudioSource& effects() {
+        return *SoundManager::Instance->resource->getComponent<AudioSource>();
+    }
+    // The progression events sent so far, as "status name score".
+    std::vector<std::string> progression() const;
 
     // Stores the player's choices as the menu would, then loads the scene.
     void startSession(const std::string& mode, int list, int level, int vehicle = 0) {
@@ -68,6 +87,7 @@ class SessionTest : public FreshPreferences, public EngineTest {
     int totalLevels = 10;
 
   private:
+    void buildSoundManager();
     void buildGamePlay();
     void buildHud();
     void buildLevels(LevelManager& manager);
