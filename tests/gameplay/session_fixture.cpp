@@ -20,20 +20,6 @@ Transform& point(const std::string& name, Transform* parent, Vector3 position, f
 
 }  // namespace
 
-void SessionTest::buildSoundManager() {
-    GameObject& root = createObject("SoundManager");
-    root.setTag(SoundManager::Tag);
-    root.addComponent<AudioSource>().setLoop(true);
-    GameObject& resource = createObject("resource", &root.transform());
-    resource.addComponent<AudioSource>();
-    SoundManager& manager = root.addComponent<SoundManager>();
-    manager.resource = resource;
-    manager.BgSound = {"gameplay_theme", 90};
-    manager.click = {"click", 0.2f};
-    manager.LevelComplete = {"level_complete", 3};
-    manager.levelFail = {"level_fail", 3};
-}
-
 std::vector<std::string> SessionTest::progression() const {
     std::vector<std::string> sent;
     for (const nlohmann::json& event : services.analytics.events()) {

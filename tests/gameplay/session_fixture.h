@@ -16,6 +16,7 @@
 #include "state/PrefsManager.h"
 #include "state/SoundManager.h"
 #include "support/FakeAds.h"
+#include "support/sound_manager_builder.h"
 
 namespace engine::testing {
 
@@ -39,7 +40,7 @@ class SessionTest : public SessionServices, public EngineTest {
     SessionTest() {
         engine.registerScene("MenuScene", [] { createObject("Menu"); });
         engine.registerScene("GamePlay", [this] { buildGamePlay(); });
-        buildSoundManager();
+        testing_support::buildSoundManager();
     }
 
     // The ad facade, kept across loads as the mediation controller is.
@@ -48,10 +49,8 @@ class SessionTest : public SessionServices, public EngineTest {
         keepAcrossSceneLoads(mediation);
         return mediation.addComponent<testing_support::FakeAds>();
     }
-    AudioSource& music() { return *SoundManager::Instance->getComponent<AudioSource>(); }
-    AudioSource& effects() {
-        return *SoundManager::Instance->resource->getComponent<AudioSource>();
-    }
+    AudioSource& music() { return testing_support::musicChannel(); }
+    AudioSource& effects() { return testing_support::effectsChannel(); }
     // The progression events sent so far, as "status name score".
     std::vector<std::string> progression() const;
 
@@ -87,7 +86,6 @@ class SessionTest : public SessionServices, public EngineTest {
     int totalLevels = 10;
 
   private:
-    void buildSoundManager();
     void buildGamePlay();
     void buildHud();
     void buildLevels(LevelManager& manager);

@@ -5,35 +5,14 @@
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
 #include "support/game_test.h"
+#include "support/sound_manager_builder.h"
 
 namespace {
 
 using engine::AudioSource;
 using engine::GameObject;
 
-struct ManagerSetup {
-    bool isDeletePrefs = false;
-    bool musicLoops = true;
-};
-
-// The manager as the scenes hold it: music source on the tagged object, effects
-// source on its first child.
-SoundManager& buildManager(ManagerSetup setup = {}) {
-    GameObject& root = engine::createObject("SoundManager");
-    root.setTag(SoundManager::Tag);
-    root.addComponent<AudioSource>().setLoop(setup.musicLoops);
-    GameObject& resource = engine::createObject("resource", &root.transform());
-    resource.addComponent<AudioSource>();
-    auto& manager = root.addComponent<SoundManager>();
-    manager.resource = resource;
-    manager.menuSound = {"menu_theme", 60};
-    manager.BgSound = {"gameplay_theme", 90};
-    manager.click = {"click", 0.2f};
-    manager.levelFail = {"level_fail", 3};
-    manager.timer = {"timer_tick", 1};
-    manager.isDeletePrefs = setup.isDeletePrefs;
-    return manager;
-}
+using testing_support::buildSoundManager;
 
 class SoundManagerTest : public testing_support::GameTest {
   protected:
@@ -41,16 +20,14 @@ class SoundManagerTest : public testing_support::GameTest {
         engine::scenes::loadAsync(index);
         frames(1);
     }
-    AudioSource& music() { return *SoundManager::Instance->getComponent<AudioSource>(); }
-    AudioSource& effects() {
-        return *SoundManager::Instance->resource->getComponent<AudioSource>();
-    }
+    AudioSource& music() { return testing_support::musicChannel(); }
+    AudioSource& effects() { return testing_support::effectsChannel(); }
 };
 
 TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheFirstPlaysOn) {
     SoundManager* first = nullptr;
-    engine.registerScene("Splash", [&] { first = &buildManager(); });
-    engine.registerScene("MenuScene", [] { buildManager({.isDeletePrefs = true}); });
+    engine.registerScene("Splash", [&] { first = &buildSoundManager(); });
+    engine.registerScene("MenuScene", [] { buildSoundManager({.isDeletePrefs = true}); });
     prefs.setInt("COINSEARNED", 250);
 
     loadScene(0);
@@ -72,7 +49,7 @@ TEST_F(SoundManagerTest, TheEraseSwitchClearsTheStoreWhenTheManagerIsCreated) {
         SCOPED_TRACE(erase);
         prefs.setInt("COINSEARNED", 250);
         engine::Template manager{"SoundManager",
-                                 [&](GameObject&) { buildManager({.isDeletePrefs = erase}); }};
+                                 [&](GameObject&) { buildSoundManager({.isDeletePrefs = erase}); }};
         engine::instantiate(manager, {}, engine::Quaternion::identity());
         EXPECT_EQ(prefs.hasKey("COINSEARNED"), !erase);
         engine::destroyImmediate(*engine::findWithTag(SoundManager::Tag));
@@ -80,7 +57,7 @@ TEST_F(SoundManagerTest, TheEraseSwitchClearsTheStoreWhenTheManagerIsCreated) {
 }
 
 TEST_F(SoundManagerTest, TheTimerKeepsHalfVolumeAndLoopingThroughClicksUntilTurnedOff) {
-    engine.registerScene("Splash", [] { buildManager(); });
+    engine.registerScene("Splash", [] { buildSoundManager(); });
     loadScene(0);
     SoundManager& manager = *SoundManager::Instance;
     manager.PlayAudio(manager.BgSound);
@@ -103,7 +80,7 @@ TEST_F(SoundManagerTest, TheTimerKeepsHalfVolumeAndLoopingThroughClicksUntilTurn
 }
 
 TEST_F(SoundManagerTest, EffectsCutEachOtherAndTheFailJingleStopsTheMusic) {
-    engine.registerScene("Splash", [] { buildManager(); });
+    engine.registerScene("Splash", [] { buildSoundManager(); });
     loadScene(0);
     SoundManager& manager = *SoundManager::Instance;
     manager.PlayAudio(manager.menuSound);
