@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scene_builders.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
 #include "support/game_test.h"
@@ -10,30 +11,6 @@ namespace {
 
 using engine::AudioSource;
 using engine::GameObject;
-
-struct ManagerSetup {
-    bool isDeletePrefs = false;
-    bool musicLoops = true;
-};
-
-// The manager as the scenes hold it: music source on the tagged object, effects
-// source on its first child.
-SoundManager& buildManager(ManagerSetup setup = {}) {
-    GameObject& root = engine::createObject("SoundManager");
-    root.setTag(SoundManager::Tag);
-    root.addComponent<AudioSource>().setLoop(setup.musicLoops);
-    GameObject& resource = engine::createObject("resource", &root.transform());
-    resource.addComponent<AudioSource>();
-    auto& manager = root.addComponent<SoundManager>();
-    manager.resource = resource;
-    manager.menuSound = {"menu_theme", 60};
-    manager.BgSound = {"gameplay_theme", 90};
-    manager.click = {"click", 0.2f};
-    manager.levelFail = {"level_fail", 3};
-    manager.timer = {"timer_tick", 1};
-    manager.isDeletePrefs = setup.isDeletePrefs;
-    return manager;
-}
 
 class SoundManagerTest : public testing_support::GameTest {
   protected:
@@ -49,8 +26,8 @@ class SoundManagerTest : public testing_support::GameTest {
 
 TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheFirstPlaysOn) {
     SoundManager* first = nullptr;
-    engine.registerScene("Splash", [&] { first = &buildManager(); });
-    engine.registerScene("MenuScene", [] { buildManager({.isDeletePrefs = true}); });
+    engine.registerScene("Splash", [&] { first = &content::buildSoundManager(); });
+    engine.registerScene("MenuScene", [] { content::buildSoundManager().isDeletePrefs = true; });
     prefs.setInt("COINSEARNED", 250);
 
     loadScene(0);
@@ -61,7 +38,7 @@ TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndTheFirstPlaysOn) {
     EXPECT_EQ(SoundManager::Instance.get(), first);
     EXPECT_EQ(engine::findAllWithTag(SoundManager::Tag).size(), 1u);
     EXPECT_TRUE(music().isPlaying());
-    EXPECT_EQ(music().clip().name, "menu_theme");
+    EXPECT_EQ(music().clip().name, SoundManager::Instance->menuSound.name);
     EXPECT_EQ(music().playCount(), 1);
     // The removed manager did nothing else: its erase switch never ran.
     EXPECT_EQ(prefs.getInt("COINSEARNED", 0), 250);
@@ -71,8 +48,9 @@ TEST_F(SoundManagerTest, TheEraseSwitchClearsTheStoreWhenTheManagerIsCreated) {
     for (bool erase : {false, true}) {
         SCOPED_TRACE(erase);
         prefs.setInt("COINSEARNED", 250);
-        engine::Template manager{"SoundManager",
-                                 [&](GameObject&) { buildManager({.isDeletePrefs = erase}); }};
+        engine::Template manager{"SoundManager", [&](GameObject&) {
+                                     content::buildSoundManager().isDeletePrefs = erase;
+                                 }};
         engine::instantiate(manager, {}, engine::Quaternion::identity());
         EXPECT_EQ(prefs.hasKey("COINSEARNED"), !erase);
         engine::destroyImmediate(*engine::findWithTag(SoundManager::Tag));
@@ -80,18 +58,18 @@ TEST_F(SoundManagerTest, TheEraseSwitchClearsTheStoreWhenTheManagerIsCreated) {
 }
 
 TEST_F(SoundManagerTest, TheTimerKeepsHalfVolumeAndLoopingThroughClicksUntilTurnedOff) {
-    engine.registerScene("Splash", [] { buildManager(); });
+    engine.registerScene("Splash", [] { content::buildSoundManager(); });
     loadScene(0);
     SoundManager& manager = *SoundManager::Instance;
     manager.PlayAudio(manager.BgSound);
 
     manager.PlayTimmerSound();
-    EXPECT_EQ(effects().clip().name, "timer_tick");
+    EXPECT_EQ(effects().clip().name, manager.timer.name);
     EXPECT_FALSE(music().isPlaying());
 
     manager.PlayOneShotSounds(manager.click);
     seconds(1.0);  // well past the click's length: looping holds it
-    EXPECT_EQ(effects().clip().name, "click");
+    EXPECT_EQ(effects().clip().name, manager.click.name);
     EXPECT_TRUE(effects().isPlaying());
     EXPECT_FLOAT_EQ(effects().volume(), 0.5f);
     EXPECT_TRUE(effects().loop());
@@ -103,12 +81,12 @@ TEST_F(SoundManagerTest, TheTimerKeepsHalfVolumeAndLoopingThroughClicksUntilTurn
 }
 
 TEST_F(SoundManagerTest, EffectsCutEachOtherAndTheFailJingleStopsTheMusic) {
-    engine.registerScene("Splash", [] { buildManager(); });
+    engine.registerScene("Splash", [] { content::buildSoundManager(); });
     loadScene(0);
     SoundManager& manager = *SoundManager::Instance;
     manager.PlayAudio(manager.menuSound);
     manager.PlayAudio(manager.BgSound);
-    EXPECT_EQ(music().clip().name, "gameplay_theme");
+    EXPECT_EQ(music().clip().name, manager.BgSound.name);
     EXPECT_EQ(music().playCount(), 2);
 
     manager.PlayOneShotSounds(manager.click);
@@ -117,7 +95,7 @@ TEST_F(SoundManagerTest, EffectsCutEachOtherAndTheFailJingleStopsTheMusic) {
     EXPECT_TRUE(music().isPlaying());
 
     manager.PlayOneShotSoundsFail(manager.levelFail);
-    EXPECT_EQ(effects().clip().name, "level_fail");
+    EXPECT_EQ(effects().clip().name, manager.levelFail.name);
     EXPECT_TRUE(effects().isPlaying());
     EXPECT_FALSE(music().isPlaying());
 }
