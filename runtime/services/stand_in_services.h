@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/services.h"
+#include "runtime/analytics/recording_analytics.h"
+#include "runtime/audio/audio_listener_stand_in.h"
+#include "runtime/device/application_stand_in.h"
+#include "runtime/device/screen_stand_in.h"
+
+namespace engine {
+
+// Every outside service's stand-in, installed while the bundle lives: a headless
+// run holds one for the whole run, a test one of its own.
+class StandInServices {
+  public:
+    ScreenStandIn screen;
+    ApplicationStandIn application;
+    AudioListenerStandIn listener;
+    RecordingAnalytics analytics;
+
+  private:
+    ServiceInstall<Screen> screenInstall_{screen};
+    ServiceInstall<Application> applicationInstall_{application};
+    ServiceInstall<AudioListener> listenerInstall_{listener};
+    ServiceInstall<Analytics> analyticsInstall_{analytics};
+};
+
+}  // namespace engine
