@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     app.add_option("--frames", headless.frames, "Frames to run at 60 frames per second")
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", headless.seed, "Seed of the engine's random generator");
+    app.add_option("--events", headless.eventsFile,
+                   "Append the analytics events to FILE as JSON Lines")
+        ->type_name("FILE");
 
     try {
         app.parse(argc, argv);

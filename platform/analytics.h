@@ -17,7 +17,7 @@ class Analytics {
     virtual void initialize() = 0;
     // `name` is the progression (the game mode); `score` the level number.
     virtual void progressionEvent(ProgressionStatus status, std::string_view name, int score) = 0;
-    // `network` and `placement` are free texts ("Admob", "Admob_Rewarded").
+    // `network` and `placement` are free texts ("Veltro", "Veltro_Interstitial").
     virtual void adEvent(AdAction action, AdType type, std::string_view network,
                          std::string_view placement) = 0;
 

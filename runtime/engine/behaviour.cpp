@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/object_lifetime.h"
+#include "runtime/engine/time_tolerance.h"
 
 namespace engine {
 namespace {
@@ -118,7 +119,7 @@ bool Behaviour::isDue(const Routine::Wait& wait, std::int64_t frame, double game
         case Routine::Wait::Kind::NextFrame:
             return true;
         case Routine::Wait::Kind::GameTime:
-            return gameTime >= wait.untilGameTime;
+            return gameTime + kDueTolerance >= wait.untilGameTime;
         case Routine::Wait::Kind::Condition:
             return wait.condition();
         case Routine::Wait::Kind::Routine:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/engine/time_tolerance.h"
+
 namespace engine {
 namespace {
 
@@ -43,7 +45,8 @@ bool DelayedCalls::has(const Object& owner, std::string_view name) const {
 void DelayedCalls::runDue(double now) {
     const std::uint64_t passStart = nextSequence_;
     passing_.clear();
-    while (!heap_.empty() && heap_.front().due <= now && heap_.front().sequence < passStart) {
+    while (!heap_.empty() && heap_.front().due <= now + kDueTolerance &&
+           heap_.front().sequence < passStart) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
         passing_.push_back(std::move(heap_.back()));
         heap_.pop_back();

@@ -8,6 +8,7 @@
 #include "platform/math/random.h"
 #include "runtime/engine/frame_dispatch.h"
 #include "runtime/engine/object_lifetime.h"
+#include "runtime/engine/time_tolerance.h"
 
 namespace engine {
 namespace {
@@ -119,7 +120,7 @@ void Engine::resumeRealTimeWaits() {
     const std::uint64_t phaseStart = realTimeSequence_;
     std::vector<RealTimeWait> due;
     std::erase_if(realTimeWaits_, [&](const RealTimeWait& wait) {
-        if (wait.resumeAt > realTime_ || wait.sequence >= phaseStart) return false;
+        if (wait.resumeAt > realTime_ + kDueTolerance || wait.sequence >= phaseStart) return false;
         due.push_back(wait);
         return true;
     });

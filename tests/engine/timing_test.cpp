@@ -201,3 +201,23 @@ TEST_F(Routines, AsyncOperationResumesInALaterFrameEvenWithZeroDelay) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(EngineTest, WaitsOfWholeFramesEndOnTheirFrame) {
+    Waiter& waiter = createObject("a").addComponent<Waiter>();
+    bool called = false;
+    waiter.invoke("five", 5.0f, [&called] { called = true; });
+    waiter.startRoutine(waiter.WaitGameTime());
+    waiter.WaitRealTime();
+    frames(30);  // 0.5 s: the real-time wait is due on this very frame
+    EXPECT_TRUE(waiter.realTimeDone);
+    frames(30);  // 1 s
+    EXPECT_TRUE(waiter.gameTimeDone);
+    frames(240);  // 5 s
+    EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace engine::testing

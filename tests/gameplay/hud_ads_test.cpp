@@ -13,7 +13,7 @@ TEST_F(HudAds, PausingShowsTheAdBreakAtOnceAndTheInterstitialASecondLater) {
     ads.calls.clear();
 
     hud().ShowPause();
-    EXPECT_EQ(effects().clip().name, "click");
+    EXPECT_EQ(effects().clip().name, SoundManager::Instance->click.name);
     EXPECT_TRUE(shown(hud().Pause));
     EXPECT_TRUE(shown(hud().AdBrakepanel));
     EXPECT_EQ(Time::timeScale(), 0.0f);
@@ -74,16 +74,16 @@ TEST_F(HudAds, ProgressionEventsCarryTheStoredModeAndLevel) {
 
 TEST_F(HudAds, TheResultJinglesReplaceTheLoopingMusicAndFailFreezesTheGame) {
     startSession("challange", 0, 1);
-    EXPECT_EQ(music().clip().name, "gameplay_theme");
+    EXPECT_EQ(music().clip().name, SoundManager::Instance->BgSound.name);
     EXPECT_TRUE(music().loop());
     hud().ShowComplete();
-    EXPECT_EQ(music().clip().name, "level_complete");
+    EXPECT_EQ(music().clip().name, SoundManager::Instance->LevelComplete.name);
     EXPECT_FALSE(music().loop());
     EXPECT_EQ(Time::timeScale(), 1.0f);  // completing leaves the game running
 
     music().setLoop(true);
     hud().ShowFail();
-    EXPECT_EQ(music().clip().name, "level_fail");
+    EXPECT_EQ(music().clip().name, SoundManager::Instance->levelFail.name);
     EXPECT_FALSE(music().loop());
     EXPECT_TRUE(shown(hud().Fail));
     EXPECT_FALSE(shown(hud().TimeBar));
@@ -104,7 +104,7 @@ TEST_F(HudAds, RestartAndHomeGoThroughTheSceneLoaderAndDropTheLateAdBreak) {
         Time::setTimeScale(0);
         (before.get()->*c.leave)();
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_EQ(effects().clip().name, "click");
+        EXPECT_EQ(effects().clip().name, SoundManager::Instance->click.name);
         EXPECT_TRUE(shown(before->Loading));
         EXPECT_EQ(before->Loading->getComponentInChildren<SceneLoader>()->requestedScene(),
                   c.scene);

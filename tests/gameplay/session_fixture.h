@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scene_builders.h"
 #include "engine/engine_fixture.h"
 #include "gameplay/FW_LevelProperties.h"
 #include "gameplay/LevelManager.h"
@@ -16,7 +17,6 @@
 #include "state/PrefsManager.h"
 #include "state/SoundManager.h"
 #include "support/FakeAds.h"
-#include "support/sound_manager_builder.h"
 
 namespace engine::testing {
 
@@ -40,7 +40,7 @@ class SessionTest : public SessionServices, public EngineTest {
     SessionTest() {
         engine.registerScene("MenuScene", [] { createObject("Menu"); });
         engine.registerScene("GamePlay", [this] { buildGamePlay(); });
-        testing_support::buildSoundManager();
+        content::buildSoundManager();
     }
 
     // The ad facade, kept across loads as the mediation controller is.
@@ -49,8 +49,10 @@ class SessionTest : public SessionServices, public EngineTest {
         keepAcrossSceneLoads(mediation);
         return mediation.addComponent<testing_support::FakeAds>();
     }
-    AudioSource& music() { return testing_support::musicChannel(); }
-    AudioSource& effects() { return testing_support::effectsChannel(); }
+    AudioSource& music() { return *SoundManager::Instance->getComponent<AudioSource>(); }
+    AudioSource& effects() {
+        return *SoundManager::Instance->resource->getComponent<AudioSource>();
+    }
     // The progression events sent so far, as "status name score".
     std::vector<std::string> progression() const;
 

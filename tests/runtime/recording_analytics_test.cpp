@@ -37,7 +37,7 @@ TEST_F(RecordingAnalyticsTest, EventsAreKeptAndAppendedAsOneJsonObjectALine) {
     engine::analytics().initialize();
     engine::analytics().progressionEvent(engine::ProgressionStatus::Complete, "challange", 3);
     engine::analytics().adEvent(engine::AdAction::RewardReceived, engine::AdType::RewardedVideo,
-                                "Admob", "Get_500_Coins");
+                                "Veltro", "Get_500_Coins");
 
     const std::vector<json> expected{
         {{"event", "initialize"}},
@@ -45,7 +45,7 @@ TEST_F(RecordingAnalyticsTest, EventsAreKeptAndAppendedAsOneJsonObjectALine) {
         {{"event", "ad"},
          {"action", "reward_received"},
          {"adType", "rewarded_video"},
-         {"network", "Admob"},
+         {"network", "Veltro"},
          {"placement", "Get_500_Coins"}},
     };
     std::vector<json> written = readLines();

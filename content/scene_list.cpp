@@ -1,0 +1,29 @@
+#include "content/scene_list.h"
+
+#include <string>
+
+#include "content/scene_builders.h"
+#include "platform/engine/log.h"
+#include "runtime/engine/engine.h"
+
+namespace content {
+namespace {
+
+void registerAt(engine::Engine& engine, int buildIndex, const char* name,
+                engine::SceneBuilder builder) {
+    // Build indices are fixed by the list: scenes registered earlier would shift them.
+    if (engine.registerScene(name, std::move(builder)) != buildIndex) {
+        engine::log::error(std::string("Scene '") + name + "' is not at build index " +
+                           std::to_string(buildIndex));
+    }
+}
+
+}  // namespace
+
+void registerGameScenes(engine::Engine& engine) {
+    registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
+    registerAt(engine, SplashBuildIndex, SplashScene, buildSplashScene);
+    registerAt(engine, MenuBuildIndex, MenuScene, buildMenuScene);
+}
+
+}  // namespace content

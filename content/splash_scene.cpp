@@ -1,0 +1,24 @@
+#include "content/scene_builders.h"
+#include "platform/engine/objects.h"
+#include "platform/scene_loader.h"
+#include "state/Splash.h"
+
+namespace content {
+namespace {
+
+void buildSplashScreen() {
+    engine::GameObject& screen = engine::createObject("SplashScreen");
+    engine::GameObject& loading = engine::createObject("Loading", &screen.transform());
+    screen.addComponent<Splash>().sceneLoader = loading.addComponent<engine::SceneLoader>();
+}
+
+}  // namespace
+
+// The splash also holds the objects that live on across every later load; each
+// keeps itself alive when created.
+void buildSplashScene() {
+    buildSplashScreen();
+    buildSoundManager();
+}
+
+}  // namespace content
