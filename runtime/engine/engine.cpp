@@ -8,6 +8,7 @@
 #include "platform/math/random.h"
 #include "runtime/engine/frame_dispatch.h"
 #include "runtime/engine/object_lifetime.h"
+#include "runtime/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,8 @@ Engine::Engine(EngineDef def) : def_(def) {
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
     Random::seed(def_.randomSeed);
     currentEngine = this;
+    world_ = std::make_unique<PhysicsWorld>();
+    physics_ = world_.get();
 }
 
 Engine::~Engine() {
@@ -33,6 +36,9 @@ Engine::~Engine() {
             ObjectLifetime::destroyNow(*object);
         }
     }
+    // The world lets go of the dead components before their memory goes.
+    physics_ = nullptr;
+    world_.reset();
     for (RealTimeWait& wait : realTimeWaits_) wait.operation.destroy();
     realTimeWaits_.clear();
     delayedCalls_.clear();
