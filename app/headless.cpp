@@ -7,6 +7,9 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "runtime/engine/engine.h"
+#include "runtime/preferences/data_folder.h"
+#include "runtime/preferences/installed_preferences.h"
+#include "runtime/preferences/sqlite_preference_store.h"
 #include "runtime/services/stand_in_services.h"
 
 int runHeadless(const HeadlessOptions& options) {
@@ -16,6 +19,8 @@ int runHeadless(const HeadlessOptions& options) {
         fmt::print(stderr, "drive-game: cannot open the events file '{}'\n", options.eventsFile);
         return 1;
     }
+    engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
+    const engine::InstalledPreferences installed(saveData);
     engine::Engine engine({.randomSeed = options.seed});
     content::registerGameScenes(engine);
     if (engine::scenes::registeredCount() > 0) engine::scenes::loadAsync(0);

@@ -9,6 +9,7 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     // Analytics events are appended here as JSON Lines; empty: kept in memory only.
     std::string eventsFile;
+    std::string dataDir;  // empty: the default save-data folder
 };
 
 // Runs the game's scenes on the virtual clock, printing each scene change with

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/headless.h"
+#include "app/prefs_command.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"drive-game: a single-player driving game (headless runs, tests and tools)"};
@@ -17,6 +18,14 @@ int main(int argc, char** argv) {
                    "Append the analytics events to FILE as JSON Lines")
         ->type_name("FILE");
 
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "Folder of the save data (default: $DRIVE_GAME_DATA_DIR, else "
+                   "$XDG_DATA_HOME/drive-game, else ~/.local/share/drive-game)")
+        ->type_name("DIR");
+    PrefsCommand prefs;
+    addPrefsCommand(app, prefs);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -26,6 +35,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (prefs.chosen()) return runPrefsCommand(prefs, dataDir);
+    headless.dataDir = dataDir;
     if (headless.enabled) return runHeadless(headless);
     std::fputs(app.help().c_str(), stdout);
     return 2;

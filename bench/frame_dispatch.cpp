@@ -2,10 +2,10 @@
 // makes the same virtual calls, in the same run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/objects.h"
 #include "runtime/engine/engine.h"
@@ -48,34 +48,10 @@ void HandWrittenLoop(benchmark::State& state) {
 }
 BENCHMARK(HandWrittenLoop);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.benchmark_name() == "EngineDispatch") engine_ = run.GetAdjustedRealTime();
-            if (run.benchmark_name() == "HandWrittenLoop") hand_ = run.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (engine_ > 0 && hand_ > 0) {
-            std::printf("engine frame / hand-written loop: %.2fx (target: at most 2x)\n",
-                        engine_ / hand_);
-        }
-    }
-
-  private:
-    double engine_ = 0;
-    double hand_ = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    RatioReporter reporter("EngineDispatch", "HandWrittenLoop", "engine frame / hand-written loop",
+                           2);
+    return runBenchmarks(argc, argv, reporter);
 }

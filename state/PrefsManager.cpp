@@ -25,11 +25,13 @@ std::string familyKey(const char* prefix, int index) {
 
 }  // namespace
 
-const std::string PrefsManager::GameMode = "GameMode";
-const std::string PrefsManager::TestDrivePlayer = "Testdrive";
-const std::string PrefsManager::ProfileFill = "ProfileFill";
-const std::string PrefsManager::NosCounter = "NosCounter";
-const std::string PrefsManager::LoadInt = "LoadInt";
+// constinit: the names hold their text before any other file's static
+// initialisation runs, so a read made that early still uses the right key.
+constinit const std::string PrefsManager::GameMode = "GameMode";
+constinit const std::string PrefsManager::TestDrivePlayer = "Testdrive";
+constinit const std::string PrefsManager::ProfileFill = "ProfileFill";
+constinit const std::string PrefsManager::NosCounter = "NosCounter";
+constinit const std::string PrefsManager::LoadInt = "LoadInt";
 
 int PrefsManager::GetCoinsValue() {
     return readInt(coinsEarned, 0);

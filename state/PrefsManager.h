@@ -34,7 +34,7 @@ class PrefsManager {
     static constexpr const char* PlayerPrefix = "player";
     static constexpr const char* CharacterPrefix = "Chracter";
 
-    // Assigned once, when the class is first used.
+    // Assigned once, before first use (constant-initialised).
     static const std::string GameMode;
     static const std::string TestDrivePlayer;
     static const std::string ProfileFill;

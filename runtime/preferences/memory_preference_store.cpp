@@ -1,5 +1,7 @@
 #include "runtime/preferences/memory_preference_store.h"
 
+#include <utility>
+
 namespace engine {
 
 template <class T>
@@ -33,6 +35,10 @@ void MemoryPreferenceStore::setFloat(std::string_view key, float value) {
 
 void MemoryPreferenceStore::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemoryPreferenceStore::set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
 }
 
 bool MemoryPreferenceStore::hasKey(std::string_view key) const {

@@ -20,6 +20,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
     void setFloat(std::string_view key, float value) override;
     void setString(std::string_view key, std::string_view value) override;
     bool hasKey(std::string_view key) const override;
+    void set(std::string_view key, Value value);
     void deleteAll() override { values_.clear(); }
     void flush() override {}
 

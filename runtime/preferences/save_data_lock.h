@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// An exclusive advisory lock on a file in the data folder, so that one process
+// at a time writes the save data. The kernel drops it when the process ends,
+// however it ends, so a killed game never leaves a stale lock behind.
+class SaveDataLock {
+  public:
+    enum class Result { Acquired, HeldElsewhere, Failed };
+
+    SaveDataLock() = default;
+    ~SaveDataLock() { release(); }
+    SaveDataLock(const SaveDataLock&) = delete;
+    SaveDataLock& operator=(const SaveDataLock&) = delete;
+
+    // On HeldElsewhere, `detail` names the holder's process id; on Failed, the reason.
+    Result acquire(const std::filesystem::path& file, std::string& detail);
+    void release();
+
+  private:
+    int fd_ = -1;
+};
+
+}  // namespace engine
