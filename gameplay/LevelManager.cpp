@@ -7,6 +7,7 @@
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/rendering/sky.h"
 #include "state/PrefsManager.h"
 
@@ -96,6 +97,14 @@ void LevelManager::ReadySelectedPlayer() {
     if (!SelectedPlayer) return;
     SelectedPlayer->setActive(true);
     SetObjectActive(TpsPlayer, true);
+    if (TpsPlayer) {
+        if (auto* body = TpsPlayer->getComponent<engine::RigidBody>()) body->setKinematic(false);
+    }
+    if (auto* body = SelectedPlayer->getComponent<engine::RigidBody>()) {
+        body->setVelocity(engine::Vector3::zero());
+        body->setAngularVelocity(engine::Vector3::zero());
+        body->setKinematic(false);
+    }
 }
 
 void LevelManager::SetTransform(const engine::Transform* playerposition,

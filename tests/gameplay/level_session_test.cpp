@@ -1,4 +1,5 @@
 #include "gameplay/session_fixture.h"
+#include "platform/physics/rigid_body.h"
 #include "runtime/device/system_memory.h"
 #include "runtime/engine/log_capture.h"
 
@@ -6,6 +7,15 @@ namespace engine::testing {
 namespace {
 
 class LevelSession : public SessionTest {};
+
+// Ready to drive and to walk: bodies under physics, the vehicle at rest.
+void expectReady(const GameObject& vehicle, const GameObject& character) {
+    const RigidBody& body = *vehicle.getComponent<RigidBody>();
+    EXPECT_FALSE(body.isKinematic());
+    EXPECT_EQ(body.angularVelocity(), Vector3::zero());
+    EXPECT_EQ(body.velocity().x, 0.0f);
+    EXPECT_FALSE(character.getComponent<RigidBody>()->isKinematic());
+}
 
 void expectAt(const GameObject& object, const Transform& point) {
     const Vector3 p = object.transform().position();
@@ -24,6 +34,7 @@ TEST_F(LevelSession, FreeModePlacesAtTheOpenWorldPointsAtOnceAndShowsNoObjective
     expectAt(*scene.vehicles[1], *scene.freeCarPoint);
     expectAt(*scene.character, *scene.freeCharacterPoint);
     expectAt(level().Tpscamera->gameObject(), *scene.freeCharacterPoint);
+    expectReady(*scene.vehicles[1], *scene.character);
     for (const Ref<GameObject>& root : scene.levels) EXPECT_FALSE(shown(root));
 
     seconds(2.0);
@@ -48,9 +59,11 @@ TEST_F(LevelSession, LevelModeStartsTheStoredLevelAndItsObjectiveAfterHalfASecon
     seconds(0.4);
     EXPECT_FALSE(shown(hud().ObjectivePannel));
     EXPECT_FALSE(shown(scene.vehicles[0]));
+    EXPECT_TRUE(scene.vehicles[0]->getComponent<RigidBody>()->isKinematic());
     seconds(0.15);
     EXPECT_TRUE(shown(scene.vehicles[0]));
     EXPECT_TRUE(shown(scene.character));
+    expectReady(*scene.vehicles[0], *scene.character);
     EXPECT_TRUE(shown(hud().ObjectivePannel));
     EXPECT_EQ(hud().ObjectiveText->text(), "Objective of level 2");
     EXPECT_FALSE(shown(hud().panels.CarControle));

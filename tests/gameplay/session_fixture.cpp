@@ -1,5 +1,6 @@
 #include "gameplay/session_fixture.h"
 
+#include "platform/physics/rigid_body.h"
 #include "platform/scene_loader.h"
 
 namespace engine::testing {
@@ -37,12 +38,18 @@ void SessionTest::buildGamePlay() {
     LevelManager& manager = bootstrap.addComponent<LevelManager>();
     buildLevels(manager);
 
+    // Parked as the garage leaves them: kinematic, with some motion left over.
     for (int i = 0; i < 2; ++i) {
         Ref<GameObject> vehicle = hidden("Vehicle" + std::to_string(i), nullptr);
+        RigidBody& body = vehicle->addComponent<RigidBody>();
+        body.setKinematic(true);
+        body.setVelocity({3, 0, 0});
+        body.setAngularVelocity({0, 1, 0});
         manager.Players.push_back(vehicle);
         scene.vehicles.push_back(vehicle);
     }
     manager.TpsPlayer = scene.character = hidden("Character", nullptr);
+    scene.character->addComponent<RigidBody>().setKinematic(true);
     manager.FreeMode = scene.freeMode = hidden("FreeMode", nullptr);
     manager.canvashud = scene.navigationCanvas = createObject("NavigationCanvas");
     manager.Tpscamera = createObject("TpsCamera").addComponent<Camera>();
