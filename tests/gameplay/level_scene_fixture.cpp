@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/scene_builders.h"
+#include "gameplay/Countdowntimer.h"
 #include "platform/audio.h"
 #include "platform/engine/scenes.h"
 #include "state/PrefsManager.h"
@@ -66,6 +67,11 @@ void LevelSceneTest::buildHud() {
     manager.CheckPointCollectSound =
         createObject("CheckPointCollectSound", at).addComponent<AudioSource>();
     manager.CheckPointCollectSound->setClip({"checkpoint_collect", 0.5f});
+
+    manager.AdPanel = hidden("AdPanel", at);
+    Countdowntimer& countdown = manager.AdPanel->addComponent<Countdowntimer>();
+    scene.countdownText = countdown.countdountext =
+        createObject("CountdownText", &manager.AdPanel->transform()).addComponent<ui::Text>();
 }
 
 // Level roots without objectives, so level mode prepares a level quietly.

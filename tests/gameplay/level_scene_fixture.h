@@ -13,7 +13,7 @@
 namespace engine::testing {
 
 // The gameplay scene cut down to what the level timers and triggers reach: the
-// HUD with its panels and effects, the level bootstrap with its
+// HUD with its panels, effects and ad countdown, the level bootstrap with its
 // third-person camera, navigation canvas and one parked vehicle, and the audio
 // manager, kept across loads as the boot scene leaves it. Each test builds the
 // pieces it tries into the scene through `dress`, so they are created with it.
@@ -39,6 +39,8 @@ class LevelSceneTest : public SessionServices, public EngineTest {
         Ref<GameObject> navigationCanvas;
         Ref<Camera> tpsCamera;
         Ref<GameObject> vehicle;
+        // The ad countdown's text, on the HUD's AdPanel.
+        Ref<ui::Text> countdownText;
     } scene;
 
   private:
