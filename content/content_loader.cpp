@@ -1,0 +1,126 @@
+#include "content/content_loader.h"
+
+#include <cstdlib>
+
+#include "content/data_reader.h"
+
+#ifndef DRIVE_CONTENT_DIR
+#define DRIVE_CONTENT_DIR "content/data"
+#endif
+
+namespace content {
+namespace {
+
+std::string describe(const std::filesystem::path& file, const std::string& field,
+                     const std::string& problem) {
+    std::string text = file.string();
+    if (!field.empty()) text += ": field '" + field + "'";
+    return text + ": " + problem;
+}
+
+Pose readPose(const DataReader& reader) {
+    return {reader.point("at"), reader.number("yaw", 0.0f)};
+}
+
+BlockData readBlock(const DataReader& reader) {
+    return {reader.point("at"), reader.number("width"), reader.number("depth"),
+            reader.number("height", 1.0f)};
+}
+
+CoinRowData readCoinRow(const DataReader& reader) {
+    const int count = reader.integer("count");
+    if (count < 1) reader.member("count").fail("expected at least 1");
+    return {reader.point("from"), reader.point("to"), count};
+}
+
+VehicleData readVehicle(const DataReader& reader) {
+    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f),
+            reader.flag("locked", false)};
+}
+
+engine::Vector3 readPoint(const DataReader& reader) { return reader.asPoint(); }
+
+TownData readTown(const DataReader& town) {
+    TownData data;
+    data.groundSize = town.number("groundSize");
+    data.buildings = town.list<BlockData>("buildings", 0, readBlock);
+    data.lake = readBlock(town.member("lake"));
+    data.doors = town.list<Pose>("doors", 0, readPose);
+    data.props = town.list<engine::Vector3>("props", 0, readPoint);
+    data.coins = town.list<CoinRowData>("coins", 0, readCoinRow);
+    data.trafficLoop = town.list<engine::Vector3>("trafficLoop", 3, readPoint);
+    data.trafficCars = town.integer("trafficCars");
+    data.vehicles = town.list<VehicleData>("vehicles", 1, readVehicle);
+    data.freeCar = readPose(town.member("freeCar"));
+    data.freeCharacter = readPose(town.member("freeCharacter"));
+    return data;
+}
+
+ObjectiveKind readKind(const DataReader& objective) {
+    const std::string kind = objective.text("kind");
+    if (kind == "reach") return ObjectiveKind::Reach;
+    if (kind == "park") return ObjectiveKind::Park;
+    if (kind == "checkpoints") return ObjectiveKind::Checkpoints;
+    objective.member("kind").fail("expected \"reach\", \"park\" or \"checkpoints\", not \"" +
+                                  kind + "\"");
+}
+
+ObjectiveData readObjective(const DataReader& objective) {
+    ObjectiveData data;
+    data.kind = readKind(objective);
+    data.radius = objective.number("radius", data.radius);
+    if (data.kind == ObjectiveKind::Checkpoints) {
+        data.points = objective.list<engine::Vector3>("gates", 1, readPoint);
+    } else {
+        data.points = {objective.point("at")};
+    }
+    return data;
+}
+
+// The gate chain completes the level itself, so nothing may follow it.
+void checkChainIsLast(const DataReader& level, const std::vector<ObjectiveData>& objectives) {
+    for (std::size_t i = 0; i + 1 < objectives.size(); ++i) {
+        if (objectives[i].kind == ObjectiveKind::Checkpoints) {
+            level.member("objectives").fail("a \"checkpoints\" objective must come last");
+        }
+    }
+}
+
+LevelData readLevel(const DataReader& level) {
+    LevelData data;
+    data.statement = level.text("statement");
+    data.reward = level.integer("reward");
+    data.timeLimit = level.integer("timeLimit");
+    if (data.timeLimit <= 0) level.member("timeLimit").fail("expected a positive number of seconds");
+    data.car = readPose(level.member("car"));
+    data.character = readPose(level.member("character"));
+    data.objectives = level.list<ObjectiveData>("objectives", 1, readObjective);
+    checkChainIsLast(level, data.objectives);
+    return data;
+}
+
+}  // namespace
+
+DataError::DataError(const std::filesystem::path& file, const std::string& field,
+                     const std::string& problem)
+    : std::runtime_error(describe(file, field, problem)), file_(file.string()), field_(field) {}
+
+std::filesystem::path contentFolder() {
+    if (const char* folder = std::getenv("DRIVE_GAME_CONTENT_DIR"); folder && *folder) {
+        return folder;
+    }
+    return DRIVE_CONTENT_DIR;
+}
+
+GameContent loadGameContent(const std::filesystem::path& folder) {
+    GameContent content;
+    const std::filesystem::path townFile = folder / kTownFile;
+    const nlohmann::json town = DataReader::parseFile(townFile);
+    content.town = readTown(DataReader(townFile, town, ""));
+    const std::filesystem::path levelsFile = folder / kLevelsFile;
+    const nlohmann::json levels = DataReader::parseFile(levelsFile);
+    content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    return content;
+}
+
+}  // namespace content
