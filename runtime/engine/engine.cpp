@@ -9,6 +9,7 @@
 #include "runtime/engine/frame_dispatch.h"
 #include "runtime/engine/object_lifetime.h"
 #include "runtime/engine/time_tolerance.h"
+#include "runtime/physics/physics_world.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,8 @@ Engine::Engine(EngineDef def) : def_(def) {
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
     Random::seed(def_.randomSeed);
     currentEngine = this;
+    world_ = std::make_unique<PhysicsWorld>();
+    physics_ = world_.get();
 }
 
 Engine::~Engine() {
@@ -34,6 +37,9 @@ Engine::~Engine() {
             ObjectLifetime::destroyNow(*object);
         }
     }
+    // The world lets go of the dead components before their memory goes.
+    physics_ = nullptr;
+    world_.reset();
     for (RealTimeWait& wait : realTimeWaits_) wait.operation.destroy();
     realTimeWaits_.clear();
     delayedCalls_.clear();

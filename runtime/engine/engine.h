@@ -23,7 +23,10 @@ namespace engine {
 // in that scene, and the components are created only once the builder returns.
 using SceneBuilder = std::function<void()>;
 
-// Steps the physics world once; the physics layer installs one.
+class PhysicsWorld;
+
+// Steps the physics world once. The engine steps its own world unless a test
+// installs another simulation with setPhysics().
 class PhysicsSimulation {
   public:
     virtual ~PhysicsSimulation() = default;
@@ -68,6 +71,9 @@ class Engine {
     // Tells every running behaviour that the application paused or resumed.
     void setApplicationPaused(bool paused);
     void setPhysics(PhysicsSimulation* physics) { physics_ = physics; }
+    // The engine's own physics world, made with it and gone before its objects'
+    // memory is: colliders and bodies find it through Engine::current().
+    PhysicsWorld& physicsWorld() { return *world_; }
     VirtualClock* virtualClock() { return ownClock_.get(); }
 
   private:
@@ -107,6 +113,7 @@ class Engine {
     EngineDef def_;
     std::unique_ptr<VirtualClock> ownClock_;
     Clock* clock_;
+    std::unique_ptr<PhysicsWorld> world_;
     PhysicsSimulation* physics_ = nullptr;
 
     // Time, sampled in beginFrame.

@@ -1,0 +1,127 @@
+// Contact reports: which colliders touch after a step, delivered to behaviours.
+#include <functional>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/rigid_body.h"
+#include "runtime/physics/bullet_math.h"
+#include "runtime/physics/world_impl.h"
+
+namespace engine {
+namespace {
+
+// Closer than this counts as touching: resting contacts sit a hair inside.
+constexpr float kTouching = 0.005f;
+
+Vector3 velocityOf(const btCollisionObject* object) {
+    if (const BodySlot* body = bodySlotOf(object)) return body->stepVelocity;
+    const ColliderSlot* slot = standaloneSlotOf(object);
+    return slot && slot->body ? slot->body->stepVelocity : Vector3{};
+}
+
+// The behaviours a contact of `self` reaches: on its object and, for a compound
+// body, on the body's object.
+std::vector<Ref<Behaviour>> listenersOf(Collider& self) {
+    std::vector<GameObject*> objects{&self.gameObject()};
+    if (RigidBody* body = self.attachedRigidBody(); body && &body->gameObject() != objects[0]) {
+        objects.push_back(&body->gameObject());
+    }
+    std::vector<Ref<Behaviour>> listeners;
+    for (GameObject* object : objects) {
+        if (!object->activeInHierarchy()) continue;
+        for (const auto& component : object->components()) {
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+                listeners.emplace_back(behaviour);
+            }
+        }
+    }
+    return listeners;
+}
+
+void deliver(const Ref<Collider>& self, const Ref<Collider>& other,
+             const std::function<void(Behaviour&, Collider&)>& call) {
+    if (!self || !other) return;
+    for (const Ref<Behaviour>& listener : listenersOf(*self)) {
+        // A handler may have destroyed either side, or the next listener.
+        if (!self || !other) return;
+        if (listener) call(*listener, *other);
+    }
+}
+
+Collision collisionFor(const Ref<Collider>& other, Vector3 relativeVelocity,
+                       const std::vector<ContactPoint>& contacts, float normalSign) {
+    Collision collision;
+    collision.collider = other.get();
+    collision.rigidBody = other ? other->attachedRigidBody() : nullptr;
+    collision.relativeVelocity = relativeVelocity;
+    collision.contacts = contacts;
+    for (ContactPoint& point : collision.contacts) point.normal = point.normal * normalSign;
+    return collision;
+}
+
+void deliver(const ContactEvent& event) {
+    using Kind = ContactEvent::Kind;
+    switch (event.kind) {
+        case Kind::TriggerEnter:
+        case Kind::TriggerStay:
+        case Kind::TriggerExit: {
+            const auto call = [kind = event.kind](Behaviour& listener, Collider& other) {
+                if (kind == Kind::TriggerEnter) listener.onTriggerEnter(other);
+                if (kind == Kind::TriggerStay) listener.onTriggerStay(other);
+                if (kind == Kind::TriggerExit) listener.onTriggerExit(other);
+            };
+            deliver(event.a, event.b, call);
+            deliver(event.b, event.a, call);
+            return;
+        }
+        case Kind::CollisionEnter: {
+            const Vector3 relative = event.velocityA - event.velocityB;
+            deliver(event.a, event.b, [&](Behaviour& listener, Collider&) {
+                listener.onCollisionEnter(collisionFor(event.b, relative, event.contacts, 1.0f));
+            });
+            deliver(event.b, event.a, [&](Behaviour& listener, Collider&) {
+                listener.onCollisionEnter(collisionFor(event.a, -relative, event.contacts, -1.0f));
+            });
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+ColliderSlot* PhysicsWorld::Impl::colliderOf(const btCollisionObject* object,
+                                             int childIndex) const {
+    if (const BodySlot* body = bodySlotOf(object)) {
+        const int count = static_cast<int>(body->children.size());
+        if (childIndex < 0 && count == 1) childIndex = 0;
+        return childIndex >= 0 && childIndex < count ? body->children[childIndex] : nullptr;
+    }
+    return standaloneSlotOf(object);
+}
+
+void PhysicsWorld::Impl::reportContacts() {
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > kTouching) continue;
+            const ColliderSlot* a = colliderOf(manifold->getBody0(), point.m_index0);
+            const ColliderSlot* b = colliderOf(manifold->getBody1(), point.m_index1);
+            if (!a || !b || !a->ref || !b->ref) continue;
+            const Vector3 where = (fromBullet(point.getPositionWorldOnA()) +
+                                   fromBullet(point.getPositionWorldOnB())) *
+                                  0.5f;
+            contacts.touch({a->id,
+                            b->id,
+                            a->ref.get(),
+                            b->ref.get(),
+                            {where, fromBullet(point.m_normalWorldOnB), point.getDistance()},
+                            velocityOf(manifold->getBody0()),
+                            velocityOf(manifold->getBody1())});
+        }
+    }
+    for (const ContactEvent& event : contacts.finishStep()) deliver(event);
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
+#include "runtime/physics/contact_tracker.h"
+#include "runtime/physics/physics_world.h"
+
+namespace engine {
+
+struct BodySlot;
+
+// No body ever reaches this revision: properties marked so are applied again.
+inline constexpr std::uint64_t kStaleRevision = ~std::uint64_t{0};
+
+// A pose as our Transforms hold it.
+struct Pose {
+    Vector3 position{};
+    Quaternion rotation = Quaternion::identity();
+    friend bool operator==(const Pose& a, const Pose& b) {
+        return a.position == b.position && a.rotation.x == b.rotation.x &&
+               a.rotation.y == b.rotation.y && a.rotation.z == b.rotation.z &&
+               a.rotation.w == b.rotation.w;
+    }
+};
+
+// What a library collision object stands for (its user index).
+enum class ProxyKind : int { Body = 1, Standalone = 2 };
+
+// One registered collider and where it sits in the simulation.
+struct ColliderSlot {
+    enum class Place { Out, Static, Trigger, Child };
+
+    Ref<Collider> ref;
+    std::uint64_t id = 0;  // registration order: the tie-break for every ordering
+    Place place = Place::Out;
+    // Child: the compound it belongs to. Trigger: the body it moves with, if any.
+    BodySlot* body = nullptr;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // Static and Trigger only
+    std::uint64_t builtRevision = 0;
+    Vector3 builtScale{};
+    Pose pose;           // Static and Trigger: the object pose last given to the library
+    btTransform offset;  // the shape's centre within its object, scale applied
+    Pose childPose;      // Child: pose relative to the body's object
+};
+
+// One registered rigid body.
+struct BodySlot {
+    Ref<RigidBody> ref;
+    const RigidBody* address = nullptr;
+    std::uint64_t id = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCollisionShape> shape;  // compound, or empty without colliders
+    std::vector<ColliderSlot*> children;      // solid colliders, in compound order
+    std::vector<ColliderSlot*> wanted;        // the same, as this sync finds them
+    bool inWorld = false;
+    bool needsRebuild = true;
+    std::uint64_t appliedRevision = kStaleRevision;
+    // Properties as last given to the library.
+    bool kinematic = false;
+    Vector3 centerOfMass{};
+    Pose pose;  // the object's pose as the world last wrote or read it
+    Vector3 stepVelocity{};
+};
+
+// Lets through only pairs that can matter: not two parts of one body, not two
+// pieces of scenery, and between solids only when one of them is dynamic.
+struct PairFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    // Structure: who is in the simulation, with which shape (world_structure.cpp).
+    void syncStructure(Vector3 gravity);
+    void placeCollider(ColliderSlot& slot);
+    void leavePlace(ColliderSlot& slot);
+    void enterPlace(ColliderSlot& slot);
+    void syncBody(BodySlot& slot, const std::vector<ColliderSlot*>& children, Vector3 gravity);
+    void rebuildBody(BodySlot& slot, const std::vector<ColliderSlot*>& children);
+    void applyBodyProperties(BodySlot& slot, Vector3 gravity);
+    // Every body takes its properties again at the next sync (the gravity changed).
+    void invalidateProperties();
+    void addToWorld(BodySlot& slot);
+    void removeFromWorld(BodySlot& slot);
+    void dropBody(BodySlot& slot);
+    void dropCollider(ColliderSlot& slot);
+    BodySlot* slotOf(const RigidBody* body) const;
+
+    // Motion: poses and forces in, poses and velocities out (world_motion.cpp).
+    void syncPoses();
+    void applyMotion(float step);
+    void writeBack();
+
+    // Contacts (world_contacts.cpp).
+    ColliderSlot* colliderOf(const btCollisionObject* object, int childIndex) const;
+    void reportContacts();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+
+    std::vector<std::unique_ptr<BodySlot>> bodies;
+    std::vector<std::unique_ptr<ColliderSlot>> colliders;
+    std::unordered_map<const RigidBody*, BodySlot*> bodyByAddress;
+    std::uint64_t nextId = 1;
+    ContactTracker contacts;
+};
+
+BodySlot* bodySlotOf(const btCollisionObject* object);
+ColliderSlot* standaloneSlotOf(const btCollisionObject* object);
+
+}  // namespace engine

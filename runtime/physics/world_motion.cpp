@@ -1,0 +1,101 @@
+// Poses and the game's forces into the simulation; poses and velocities out.
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+#include "runtime/physics/bullet_math.h"
+#include "runtime/physics/physics_access.h"
+#include "runtime/physics/world_impl.h"
+
+namespace engine {
+namespace {
+
+Pose poseOf(const Transform& transform) {
+    return {transform.position(), transform.rotation()};
+}
+
+btTransform bodyTransform(const Pose& pose, Vector3 centerOfMass) {
+    return toBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
+}
+
+float damping(float drag, float step) {
+    return std::max(0.0f, 1.0f - drag * step);
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::syncPoses() {
+    for (auto& slot : bodies) {
+        if (!slot->inWorld) continue;
+        const Pose now = poseOf(slot->ref->transform());
+        const btTransform placed = bodyTransform(now, slot->centerOfMass);
+        if (slot->kinematic) {
+            // Only the pose: the library derives the velocity from the move.
+            slot->body->setWorldTransform(placed);
+        } else if (!(now == slot->pose)) {
+            slot->body->setWorldTransform(placed);
+            slot->body->setInterpolationWorldTransform(placed);
+        }
+        slot->pose = now;
+    }
+    for (auto& slot : colliders) {
+        if (!slot->object) continue;
+        const Pose now = poseOf(slot->ref->transform());
+        if (now == slot->pose) continue;
+        slot->pose = now;
+        slot->object->setWorldTransform(toBullet(now.position, now.rotation) * slot->offset);
+        world.updateSingleAabb(slot->object.get());
+    }
+}
+
+void PhysicsWorld::Impl::applyMotion(float step) {
+    for (auto& slot : bodies) {
+        if (!slot->inWorld) continue;
+        RigidBody& body = *slot->ref;
+        btRigidBody& target = *slot->body;
+        const PhysicsAccess::PendingMotion pending = PhysicsAccess::takePendingMotion(body);
+        const bool edited = PhysicsAccess::takeVelocityEdit(body);
+        if (slot->kinematic) {
+            slot->stepVelocity = fromBullet(target.getLinearVelocity());
+            continue;
+        }
+        if (edited) {
+            target.setLinearVelocity(toBullet(body.velocity()));
+            target.setAngularVelocity(toBullet(body.angularVelocity()));
+        }
+        target.setLinearVelocity(target.getLinearVelocity() +
+                                 toBullet(pending.velocityChange) * target.getLinearFactor());
+        target.setAngularVelocity(target.getAngularVelocity() +
+                                  toBullet(pending.angularVelocityChange) *
+                                      target.getAngularFactor());
+        target.applyTorqueImpulse(toBullet(pending.torqueImpulse));
+        target.setLinearVelocity(target.getLinearVelocity() * damping(body.drag(), step));
+        target.setAngularVelocity(target.getAngularVelocity() * damping(body.angularDrag(), step));
+        target.applyCentralForce(toBullet(pending.force));
+        target.applyTorque(toBullet(pending.torque));
+        slot->stepVelocity = fromBullet(target.getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::Impl::writeBack() {
+    for (auto& slot : bodies) {
+        if (!slot->inWorld) continue;
+        RigidBody& body = *slot->ref;
+        btRigidBody& source = *slot->body;
+        if (!slot->kinematic) {
+            const btVector3 spin = source.getAngularVelocity();
+            const float limit = body.maxAngularVelocity();
+            if (spin.length() > limit) source.setAngularVelocity(spin * (limit / spin.length()));
+            const btTransform& placed = source.getWorldTransform();
+            const Quaternion rotation = fromBullet(placed.getRotation());
+            Transform& transform = body.transform();
+            transform.setRotation(rotation);
+            transform.setPosition(fromBullet(placed.getOrigin()) - rotation * slot->centerOfMass);
+            // Read back, so rounding in the Transform is not taken for a move by hand.
+            slot->pose = poseOf(transform);
+        }
+        PhysicsAccess::storeStepVelocities(body, fromBullet(source.getLinearVelocity()),
+                                           fromBullet(source.getAngularVelocity()));
+    }
+}
+
+}  // namespace engine
