@@ -28,13 +28,16 @@ void PhysicsWorld::Impl::syncPoses() {
         if (!slot->inWorld) continue;
         const Pose now = poseOf(slot->ref->transform());
         const btTransform placed = bodyTransform(now, slot->centerOfMass);
+        const bool moved = !(now == slot->pose);
         if (slot->kinematic) {
             // Only the pose: the library derives the velocity from the move.
             slot->body->setWorldTransform(placed);
-        } else if (!(now == slot->pose)) {
+        } else if (moved) {
             slot->body->setWorldTransform(placed);
             slot->body->setInterpolationWorldTransform(placed);
         }
+        // Queries between steps must find a moved body where it now is.
+        if (moved) world.updateSingleAabb(slot->body.get());
         slot->pose = now;
     }
     for (auto& slot : colliders) {

@@ -1,10 +1,10 @@
-// Ray and sphere casts against the world.
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
-#include <algorithm>
+// Ray and sphere casts against the world: the library's broad phase finds the
+// candidates, our exact primitive tests (shape_casts.h) measure them.
+#include <optional>
 
 #include "platform/engine/game_object.h"
 #include "runtime/physics/bullet_math.h"
+#include "runtime/physics/shape_casts.h"
 #include "runtime/physics/world_impl.h"
 
 namespace engine {
@@ -29,59 +29,56 @@ struct Admission {
     }
 };
 
-// The collider a query met; null for one the filter leaves out. A hit at the very
-// start of the cast is one the query began inside of, which queries do not report.
-const ColliderSlot* admitted(const PhysicsWorld::Impl& impl, const Admission& admission,
-                             const btCollisionObject* object,
-                             const btCollisionWorld::LocalShapeInfo* shapeInfo, float fraction) {
-    if (fraction <= 0.0f) return nullptr;
-    const ColliderSlot* slot = impl.colliderOf(object, shapeInfo ? shapeInfo->m_triangleIndex : -1);
-    if (!slot || !slot->ref || !admission.collider(*slot->ref)) return nullptr;
-    return slot;
-}
-
-struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& world,
-                const Admission& filter)
-        : ClosestRayResultCallback(from, to), impl(world), admission(filter) {
-        m_flags |= btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return admission.object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorld) override {
-        const ColliderSlot* slot = admitted(impl, admission, result.m_collisionObject,
-                                            result.m_localShapeInfo, result.m_hitFraction);
-        if (!slot) return m_closestHitFraction;
-        collider = slot->ref.get();
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+// Casts against every candidate the broad phase passes along the path and keeps
+// the nearest admitted hit.
+struct NearestCast final : btBroadphaseRayCallback {
+    NearestCast(const Admission& filter, const btVector3& from, const btVector3& unit, float length,
+                float sphere)
+        : admission(filter), origin(from), direction(unit), radius(sphere), best(length) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unit[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = length;
     }
 
-    const PhysicsWorld::Impl& impl;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!admission.object(object)) return true;
+        if (const BodySlot* body = bodySlotOf(object)) {
+            const auto* compound = dynamic_cast<const btCompoundShape*>(body->shape.get());
+            for (std::size_t i = 0; compound && i < body->children.size(); ++i) {
+                const ColliderSlot* child = body->children[i];
+                if (!child->ref || !admission.collider(*child->ref)) continue;
+                const btTransform pose =
+                    object->getWorldTransform() * compound->getChildTransform(static_cast<int>(i));
+                consider(*child, *compound->getChildShape(static_cast<int>(i)), pose);
+            }
+        } else {
+            const ColliderSlot* slot = standaloneSlotOf(object);
+            consider(*slot, *object->getCollisionShape(), object->getWorldTransform());
+        }
+        return true;
+    }
+
+    void consider(const ColliderSlot& slot, const btCollisionShape& shape,
+                  const btTransform& pose) {
+        const std::optional<ShapeCastHit> hit =
+            castAgainst(shape, pose, origin, direction, radius, best);
+        if (!hit || (found && hit->distance >= best)) return;
+        found = &slot;
+        best = hit->distance;
+        normal = hit->normal;
+        m_lambda_max = best;
+    }
+
     const Admission& admission;
-    Collider* collider = nullptr;
-};
-
-struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-    SweepCallback(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& world,
-                  const Admission& filter)
-        : ClosestConvexResultCallback(from, to), impl(world), admission(filter) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return admission.object(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
-                             bool normalInWorld) override {
-        const ColliderSlot* slot = admitted(impl, admission, result.m_hitCollisionObject,
-                                            result.m_localShapeInfo, result.m_hitFraction);
-        if (!slot) return m_closestHitFraction;
-        collider = slot->ref.get();
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
-    }
-
-    const PhysicsWorld::Impl& impl;
-    const Admission& admission;
-    Collider* collider = nullptr;
+    btVector3 origin;
+    btVector3 direction;
+    float radius;
+    float best;
+    const ColliderSlot* found = nullptr;
+    btVector3 normal{0, 0, 0};
 };
 
 // The cast's unit direction and length, or false when there is nothing to cast.
@@ -91,47 +88,37 @@ bool castLength(Vector3 direction, float maxDistance, Vector3& unit, float& leng
     return unit != Vector3{} && length > 0.0f;
 }
 
+bool cast(btDiscreteDynamicsWorld& world, Vector3 origin, Vector3 direction, float radius,
+          float maxDistance, const PhysicsWorld::QueryFilter& filter, RaycastHit& hit) {
+    Vector3 unit;
+    float length = 0;
+    if (!castLength(direction, maxDistance, unit, length) || !(radius >= 0.0f)) return false;
+    const Admission admission{filter};
+    const btVector3 from = toBullet(origin);
+    NearestCast nearest(admission, from, toBullet(unit), length, radius);
+    const btVector3 grow(radius, radius, radius);
+    world.getBroadphase()->rayTest(from, toBullet(origin + unit * length), nearest, -grow, grow);
+    if (!nearest.found) return false;
+    hit.distance = nearest.best;
+    hit.normal = fromBullet(nearest.normal);
+    hit.point = origin + unit * nearest.best - hit.normal * radius;
+    hit.collider = nearest.found->ref.get();
+    return true;
+}
+
 }  // namespace
 
 bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, float maxDistance,
                            const QueryFilter& filter, RaycastHit& hit) {
-    Vector3 unit;
-    float length = 0;
-    if (!castLength(direction, maxDistance, unit, length)) return false;
     syncIfDirty();
-    const Admission admission{filter};
-    const btVector3 from = toBullet(origin);
-    const btVector3 to = toBullet(origin + unit * length);
-    RayCallback callback(from, to, *impl_, admission);
-    impl_->world.rayTest(from, to, callback);
-    if (!callback.collider) return false;
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.point = fromBullet(callback.m_hitPointWorld);
-    hit.normal = fromBullet(callback.m_hitNormalWorld).normalized();
-    hit.collider = callback.collider;
-    return true;
+    return cast(impl_->world, origin, direction, 0.0f, maxDistance, filter, hit);
 }
 
 bool PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                               const QueryFilter& filter, RaycastHit& hit) {
-    Vector3 unit;
-    float length = 0;
-    if (!castLength(direction, maxDistance, unit, length) || !(radius > 0.0f)) return false;
+    if (!(radius > 0.0f)) return false;
     syncIfDirty();
-    const Admission admission{filter};
-    const btVector3 from = toBullet(origin);
-    const btVector3 to = toBullet(origin + unit * length);
-    btSphereShape sphere(radius);
-    SweepCallback callback(from, to, *impl_, admission);
-    const btQuaternion still = btQuaternion::getIdentity();
-    impl_->world.convexSweepTest(&sphere, btTransform(still, from), btTransform(still, to),
-                                 callback);
-    if (!callback.collider) return false;
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.point = fromBullet(callback.m_hitPointWorld);
-    hit.normal = fromBullet(callback.m_hitNormalWorld).normalized();
-    hit.collider = callback.collider;
-    return true;
+    return cast(impl_->world, origin, direction, radius, maxDistance, filter, hit);
 }
 
 }  // namespace engine
