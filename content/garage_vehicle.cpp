@@ -1,0 +1,63 @@
+#include "content/garage_vehicle.h"
+
+#include "content/scene_parts.h"
+#include "driving/CarShadow.h"
+#include "gameplay/VehicleProperties.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "runtime/vehicle/vehicle_template.h"
+
+namespace content {
+namespace {
+
+void raiseOrigin(engine::GameObject& root) {
+    const engine::Vector3 down{0, -kVehicleOriginHeight, 0};
+    for (engine::Transform* part : root.transform().children()) {
+        part->setLocalPosition(part->localPosition() + down);
+    }
+    engine::RigidBody& body = *root.getComponent<engine::RigidBody>();
+    body.setCenterOfMass(body.centerOfMass() + down);
+}
+
+// The volume the walking character stands in to be offered the get-in button.
+void addHandle(engine::Transform& root) {
+    engine::GameObject& handle = child("Carhandle", root, {-1.6f, 0.4f, 0.0f});
+    handle.setTag("Carhandle");
+    auto& volume = handle.addComponent<engine::BoxCollider>();
+    volume.setSize({1.4f, 2.0f, 2.4f});
+    volume.setTrigger(true);
+}
+
+void addGameplay(engine::GameObject& root) {
+    engine::Transform& at = root.transform();
+    auto& vehicle = root.addComponent<VehicleProperties>();
+    vehicle.TpsPosition = child("ExitPoint", at, {-2.6f, 0, 0}).transform();
+    vehicle.DefaultCarPosition = child("DeliveryPoint", at, {0, 0, -8}).transform();
+    vehicle.ConeEffect = child("Cone", at);
+    child("ConeGlow", vehicle.ConeEffect->transform());
+    vehicle.Lights = child("Lights", at);
+    child(VehicleProperties::kAudioSourcesName, at);
+    root.addComponent<CarShadow>().ombrePlane = child("ShadowPlane", at).transform();
+    vehicle.setEnabled(false);
+}
+
+void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
+    engine::buildVehicle(root, engine::VehicleDef{.name = data.name, .mass = data.mass});
+    raiseOrigin(root);
+    root.setTag("Vehicle");
+    root.getComponent<engine::VehicleController>()->tuning.maxEngineTorque = data.torque;
+    if (engine::Transform* chassis = root.transform().find("Chassis")) {
+        chassis->gameObject().setTag("Player");
+    }
+    addHandle(root.transform());
+    addGameplay(root);
+}
+
+}  // namespace
+
+engine::Template garageVehicleTemplate(const VehicleData& vehicle) {
+    return {vehicle.name, [vehicle](engine::GameObject& root) { buildGarageVehicle(root, vehicle); }};
+}
+
+}  // namespace content

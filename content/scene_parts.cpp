@@ -1,0 +1,25 @@
+#include "content/scene_parts.h"
+
+namespace content {
+
+engine::GameObject& child(const std::string& name, engine::Transform& parent, engine::Vector3 at) {
+    engine::GameObject& object = engine::createObject(name, &parent);
+    object.transform().setLocalPosition(at);
+    return object;
+}
+
+engine::GameObject& hiddenChild(const std::string& name, engine::Transform* parent) {
+    engine::GameObject& object = engine::createObject(name, parent);
+    object.setActive(false);
+    return object;
+}
+
+engine::Transform& pointAt(const std::string& name, engine::Transform* parent,
+                           engine::Vector3 position, float yaw) {
+    engine::GameObject& object = engine::createObject(name, parent);
+    object.transform().setPosition(position);
+    object.transform().setEulerAngles({0, yaw, 0});
+    return object.transform();
+}
+
+}  // namespace content

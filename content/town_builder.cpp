@@ -1,0 +1,92 @@
+#include "content/town_builder.h"
+
+#include <string>
+
+#include "content/scene_parts.h"
+#include "platform/engine/objects.h"
+#include "platform/traffic.h"
+#include "runtime/physics/scene_shapes.h"
+#include "runtime/traffic/traffic_template.h"
+
+namespace content {
+namespace {
+
+engine::Vector3 raised(engine::Vector3 point, float height) { return point + engine::Vector3{0, height, 0}; }
+
+void buildBuildings(const TownData& town) {
+    int n = 0;
+    for (const BlockData& block : town.buildings) {
+        engine::buildBox({.name = "Building" + std::to_string(n++),
+                          .position = raised(block.centre, block.height / 2),
+                          .size = {block.width, block.height, block.depth}});
+    }
+}
+
+void buildLake(const BlockData& lake) {
+    engine::buildBox({.name = "Water",
+                      .position = raised(lake.centre, lake.height / 2),
+                      .size = {lake.width, lake.height, lake.depth},
+                      .trigger = true});
+}
+
+void buildDoors(const TownData& town) {
+    int n = 0;
+    for (const Pose& door : town.doors) {
+        engine::GameObject& frame = engine::buildBox({.name = "Door" + std::to_string(n++),
+                                                      .position = raised(door.position, 1.5f),
+                                                      .size = {4, 3, 2},
+                                                      .trigger = true});
+        frame.transform().setEulerAngles({0, door.yaw, 0});
+    }
+}
+
+void buildProps(const TownData& town) {
+    int n = 0;
+    for (const engine::Vector3& at : town.props) {
+        engine::buildBox({.name = "Prop" + std::to_string(n++),
+                          .position = raised(at, 0.5f),
+                          .size = {0.6f, 1.0f, 0.6f},
+                          .trigger = true});
+    }
+}
+
+void buildCoins(const TownData& town) {
+    int n = 0;
+    for (const CoinRowData& row : town.coins) {
+        for (int i = 0; i < row.count; ++i) {
+            const float t = row.count == 1 ? 0.0f : static_cast<float>(i) / (row.count - 1);
+            engine::buildSphere({.name = "Coin" + std::to_string(n++),
+                                 .position = raised(row.from + (row.to - row.from) * t, 1.0f),
+                                 .size = {1.5f, 1.5f, 1.5f},
+                                 .trigger = true,
+                                 .tag = "Coin"});
+        }
+    }
+}
+
+void buildTraffic(const TownData& town) {
+    engine::GameObject& loop = engine::createObject("TrafficLoop");
+    auto& route = loop.addComponent<engine::TrafficRoute>();
+    route.waypoints = town.trafficLoop;
+    const std::size_t stops = route.waypoints.size();
+    for (int i = 0; i < town.trafficCars; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i) * stops / town.trafficCars % stops;
+        engine::GameObject& car = engine::spawnTrafficCar(
+            route, at, engine::VehicleDef{.name = "TrafficCar" + std::to_string(i)});
+        car.setTag("AiCar");
+    }
+}
+
+}  // namespace
+
+void buildTown(const TownData& town) {
+    engine::buildGround(town.groundSize);
+    buildBuildings(town);
+    buildLake(town.lake);
+    buildDoors(town);
+    buildProps(town);
+    buildCoins(town);
+    buildTraffic(town);
+}
+
+}  // namespace content
