@@ -5,6 +5,7 @@
 #include "gameplay/OpenWorldManager.h"
 #include "gameplay/SetObjectActive.h"
 #include "gameplay/UiManagerObject.h"
+#include "platform/character.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/physics/rigid_body.h"
@@ -99,6 +100,9 @@ void LevelManager::ReadySelectedPlayer() {
     SetObjectActive(TpsPlayer, true);
     if (TpsPlayer) {
         if (auto* body = TpsPlayer->getComponent<engine::RigidBody>()) body->setKinematic(false);
+        if (auto* input = TpsPlayer->getComponent<engine::CharacterInput>()) {
+            input->setEnabled(true);
+        }
     }
     if (auto* body = SelectedPlayer->getComponent<engine::RigidBody>()) {
         body->setVelocity(engine::Vector3::zero());

@@ -14,6 +14,7 @@
 #include "platform/rendering/camera.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/particle_system.h"
+#include "platform/vehicle/chase_camera.h"
 
 class OpenWorldManager;
 
@@ -39,6 +40,8 @@ class LevelManager : public engine::Behaviour {
 
     // The navigation-marker canvas, shown and hidden with the HUD.
     engine::Ref<engine::GameObject> canvashud;
+    // The vehicle controller's chase camera.
+    engine::Ref<engine::ChaseCamera> vehicleCamera;
     engine::Ref<engine::Camera> Tpscamera;
     engine::Ref<::OpenWorldManager> OpenWorldManager;
 

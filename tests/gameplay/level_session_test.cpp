@@ -1,4 +1,5 @@
 #include "gameplay/session_fixture.h"
+#include "platform/character.h"
 #include "platform/physics/rigid_body.h"
 #include "runtime/device/system_memory.h"
 #include "runtime/engine/log_capture.h"
@@ -15,6 +16,7 @@ void expectReady(const GameObject& vehicle, const GameObject& character) {
     EXPECT_EQ(body.angularVelocity(), Vector3::zero());
     EXPECT_EQ(body.velocity().x, 0.0f);
     EXPECT_FALSE(character.getComponent<RigidBody>()->isKinematic());
+    EXPECT_TRUE(character.getComponent<CharacterInput>()->enabled());
 }
 
 void expectAt(const GameObject& object, const Transform& point) {

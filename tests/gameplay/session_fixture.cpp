@@ -1,5 +1,6 @@
 #include "gameplay/session_fixture.h"
 
+#include "platform/character.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene_loader.h"
 
@@ -50,6 +51,8 @@ void SessionTest::buildGamePlay() {
     }
     manager.TpsPlayer = scene.character = hidden("Character", nullptr);
     scene.character->addComponent<RigidBody>().setKinematic(true);
+    scene.character->addComponent<ThirdPersonCharacter>();
+    scene.character->addComponent<CharacterInput>().setEnabled(false);
     manager.FreeMode = scene.freeMode = hidden("FreeMode", nullptr);
     manager.canvashud = scene.navigationCanvas = createObject("NavigationCanvas");
     manager.Tpscamera = createObject("TpsCamera").addComponent<Camera>();

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "physics/physics_fixture.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/traffic.h"
+#include "runtime/physics/scene_shapes.h"
+#include "runtime/traffic/traffic_template.h"
+
+namespace engine::testing {
+namespace {
+
+// A 60 m square loop, driven clockwise seen from above.
+class TrafficTest : public PhysicsTest {
+  protected:
+    void SetUp() override {
+        buildGround(400);
+        route = &createObject("Route").addComponent<TrafficRoute>();
+        route->waypoints = {{0, 0, 0}, {0, 0, 60}, {60, 0, 60}, {60, 0, 0}};
+        car = &spawnTrafficCar(*route, 0);
+        driver = car->getComponent<TrafficDriverAI>();
+        motor = car->getComponent<TrafficCar>();
+    }
+    // Waypoints the driver headed for, in order, with repeats squeezed out.
+    std::vector<std::size_t> drive(int count) {
+        std::vector<std::size_t> targets{driver->targetWaypoint()};
+        for (int i = 0; i < count; ++i) {
+            steps(1);
+            if (driver->targetWaypoint() != targets.back())
+                targets.push_back(driver->targetWaypoint());
+        }
+        return targets;
+    }
+
+    TrafficRoute* route = nullptr;
+    GameObject* car = nullptr;
+    TrafficDriverAI* driver = nullptr;
+    TrafficCar* motor = nullptr;
+};
+
+TEST_F(TrafficTest, CarsDriveRoundTheLoopInOrder) {
+    // About 240 m of loop at up to 10 m/s: a lap and a bit in 40 s.
+    EXPECT_EQ(drive(2000), (std::vector<std::size_t>{0, 1, 2, 3, 0, 1, 2}));
+    EXPECT_NEAR(car->transform().position().y, 0.0f, 1e-3);  // on the road, not through it
+    EXPECT_GT(car->transform().up().y, 0.999f);
+}
+
+TEST_F(TrafficTest, CarsStopShortOfWhatBlocksTheRoadAndGoOnOnceItIsGone) {
+    GameObject& crate = buildBox({.name = "Crate", .position = {0, 1, 30}, .size = {3, 2, 1}});
+    steps(750);
+    EXPECT_TRUE(driver->blocked());
+    EXPECT_NEAR(motor->speed(), 0.0f, 0.01f);
+    const float gap = 29.5f - car->transform().position().z;
+    EXPECT_GT(gap, 2.5f);
+    EXPECT_LT(gap, driver->safeDistance + 0.5f);
+    destroyImmediate(crate);
+    steps(200);
+    EXPECT_GT(motor->speed(), 5.0f);
+}
+
+TEST_F(TrafficTest, WithoutItsDriverACarBrakesToAStop) {
+    steps(300);
+    ASSERT_GT(motor->speed(), 5.0f);
+    driver->setEnabled(false);
+    steps(150);
+    EXPECT_EQ(motor->speed(), 0.0f);
+}
+
+TEST_F(TrafficTest, AKnockedCarIsLeftToThePhysicsThenRejoinsTheRoute) {
+    steps(200);
+    auto& body = *car->getComponent<RigidBody>();
+    body.setKinematic(false);  // a crash knocks it loose
+    body.setVelocity({6, 0, 0});
+    steps(20);
+    EXPECT_FALSE(body.isKinematic());
+    EXPECT_EQ(motor->speed(), 0.0f);
+    steps(400);  // comes to rest, waits, takes up the route again
+    EXPECT_TRUE(body.isKinematic());
+    const std::vector<std::size_t> targets = drive(1500);
+    EXPECT_GE(targets.size(), 3u);
+}
+
+TEST_F(TrafficTest, TheAntiRollBarRightsAKnockedCar) {
+    auto& body = *car->getComponent<RigidBody>();
+    body.setKinematic(false);
+    car->transform().setPosition({20, 1, 20});
+    car->transform().setRotation(Quaternion::euler(0, 0, 35));
+    steps(150);
+    EXPECT_GT(car->transform().up().y, 0.99f);
+    car->getComponent<AntiRollBar>()->setEnabled(false);
+    body.setKinematic(false);  // it had rejoined the traffic in the meantime
+    car->transform().setPosition({20, 3, 20});
+    car->transform().setRotation(Quaternion::euler(0, 0, 180));
+    steps(150);
+    EXPECT_LT(car->transform().up().y, -0.9f);  // without it, it lies where it fell
+}
+
+}  // namespace
+}  // namespace engine::testing
