@@ -56,9 +56,13 @@ Template HandOverTest::carTemplate(std::string name) {
                 vehicle.TpsPosition = part("ExitPoint", at, {-2, 0, 0})->transform();
                 vehicle.DefaultCarPosition = part("DeliveryPoint", at, {0, 0, -8})->transform();
                 vehicle.ConeEffect = part("Cone", at);
+                part("ConeGlow", vehicle.ConeEffect->transform());
                 vehicle.Lights = part("Lights", at);
                 part(VehicleProperties::kAudioSourcesName, at);
-                root.addComponent<CarShadow>().ombrePlane = part("ShadowPlane", at)->transform();
+                auto& shadow = root.addComponent<CarShadow>();
+                shadow.ombrePlane = part("ShadowPlane", at)->transform();
+                shadow.ombrePlane->gameObject().setActive(false);
+                shadow.setEnabled(false);
                 root.addComponent<DriftProbe>().setEnabled(false);
                 // Parked until the player gets in.
                 vehicle.setEnabled(false);
