@@ -2,17 +2,43 @@
 
 #include <fmt/core.h>
 
-#include "app/scene_transitions.h"
+#include "app/game_session.h"
+#include "content/content_loader.h"
 #include "content/scene_list.h"
-#include "platform/engine/scenes.h"
-#include "platform/engine/time.h"
 #include "runtime/engine/engine.h"
 #include "runtime/preferences/data_folder.h"
 #include "runtime/preferences/installed_preferences.h"
 #include "runtime/preferences/sqlite_preference_store.h"
 #include "runtime/services/stand_in_services.h"
 
+namespace {
+
+int checkChoices(const HeadlessOptions& options, const content::GameContent& content) {
+    const int levels = static_cast<int>(content.levels.size());
+    if (!options.free && (options.level < 1 || options.level > levels)) {
+        fmt::print(stderr, "drive-game: --level must be 1 to {}\n", levels);
+        return 2;
+    }
+    const int vehicles = static_cast<int>(content.town.vehicles.size());
+    if (options.vehicle < 0 || options.vehicle >= vehicles) {
+        fmt::print(stderr, "drive-game: --vehicle must be 0 to {}\n", vehicles - 1);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int runHeadless(const HeadlessOptions& options) {
+    content::GameContent content;
+    try {
+        content = content::loadGameContent(content::contentFolder());
+    } catch (const content::DataError& error) {
+        fmt::print(stderr, "drive-game: {}\n", error.what());
+        return 1;
+    }
+    if (const int usage = checkChoices(options, content); usage != 0) return usage;
+
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;
     if (!options.eventsFile.empty() && !services.analytics.appendTo(options.eventsFile)) {
@@ -22,16 +48,8 @@ int runHeadless(const HeadlessOptions& options) {
     engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
     const engine::InstalledPreferences installed(saveData);
     engine::Engine engine({.randomSeed = options.seed});
-    content::registerGameScenes(engine);
-    if (engine::scenes::registeredCount() > 0) engine::scenes::loadAsync(0);
-    SceneTransitions transitions;
-    constexpr double kFrame = 1.0 / 60.0;
-    for (int i = 0; i < options.frames && !services.application.quitRequested(); ++i) {
-        engine.advance(kFrame);
-        transitions.poll();
-    }
-    fmt::print("drive-game: {} frames, {:.2f} s of game time, scene '{}', {} scenes registered\n",
-               engine::Time::frameCount(), engine::Time::time(), engine::scenes::active().name(),
-               engine::scenes::registeredCount());
-    return 0;
+    const SessionPlan plan{options, content};
+    content::registerGameScenes(engine, std::move(content));
+    GameSession session(engine, services.analytics, plan);
+    return session.run();
 }

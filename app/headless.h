@@ -1,18 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct HeadlessOptions {
     bool enabled = false;
-    int frames = 600;
     std::uint64_t seed = 1;
     // Analytics events are appended here as JSON Lines; empty: kept in memory only.
     std::string eventsFile;
     std::string dataDir;  // empty: the default save-data folder
+    // The session's timeline as JSON Lines; empty: none written.
+    std::string timelineFile;
+    int level = 1;
+    bool free = false;
+    int vehicle = 0;
+    bool autoplay = false;
+    // Game time to play; empty: a level runs to its end, free mode for a minute.
+    std::optional<double> seconds;
 };
 
-// Runs the game's scenes on the virtual clock, printing each scene change with
-// its game time, then a one-line summary.
-// Returns the process exit code.
+// Boots the game's scenes on the virtual clock up to the menu, stores the
+// choices as the menu would, plays the gameplay scene, prints each scene change
+// with its game time and a short summary. Returns the process exit code: 0 a
+// completed level or a finished free run, 3 a failed or unfinished level, 1 an
+// error, 2 bad usage.
 int runHeadless(const HeadlessOptions& options);

@@ -11,8 +11,19 @@ int main(int argc, char** argv) {
     HeadlessOptions headless;
     app.add_flag("--headless", headless.enabled,
                  "Run the game without a window on the virtual clock");
-    app.add_option("--frames", headless.frames, "Frames to run at 60 frames per second")
+    auto* level = app.add_option("--level", headless.level, "Level of list 0 to play (default 1)")
+                      ->check(CLI::PositiveNumber);
+    app.add_flag("--free", headless.free, "Play the open world instead of a level")
+        ->excludes(level);
+    app.add_option("--vehicle", headless.vehicle, "Garage vehicle to drive (default 0)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--autoplay", headless.autoplay, "Let our driver play the session");
+    app.add_option("--seconds", headless.seconds,
+                   "Game time to play (default: a level to its end, free mode 60)")
         ->check(CLI::PositiveNumber);
+    app.add_option("--timeline", headless.timelineFile,
+                   "Write what happened in the session to FILE as JSON Lines")
+        ->type_name("FILE");
     app.add_option("--seed", headless.seed, "Seed of the engine's random generator");
     app.add_option("--events", headless.eventsFile,
                    "Append the analytics events to FILE as JSON Lines")

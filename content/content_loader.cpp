@@ -38,7 +38,9 @@ VehicleData readVehicle(const DataReader& reader) {
             reader.flag("locked", false)};
 }
 
-engine::Vector3 readPoint(const DataReader& reader) { return reader.asPoint(); }
+engine::Vector3 readPoint(const DataReader& reader) {
+    return reader.asPoint();
+}
 
 TownData readTown(const DataReader& town) {
     TownData data;
@@ -61,8 +63,8 @@ ObjectiveKind readKind(const DataReader& objective) {
     if (kind == "reach") return ObjectiveKind::Reach;
     if (kind == "park") return ObjectiveKind::Park;
     if (kind == "checkpoints") return ObjectiveKind::Checkpoints;
-    objective.member("kind").fail("expected \"reach\", \"park\" or \"checkpoints\", not \"" +
-                                  kind + "\"");
+    objective.member("kind").fail("expected \"reach\", \"park\" or \"checkpoints\", not \"" + kind +
+                                  "\"");
 }
 
 ObjectiveData readObjective(const DataReader& objective) {
@@ -91,7 +93,8 @@ LevelData readLevel(const DataReader& level) {
     data.statement = level.text("statement");
     data.reward = level.integer("reward");
     data.timeLimit = level.integer("timeLimit");
-    if (data.timeLimit <= 0) level.member("timeLimit").fail("expected a positive number of seconds");
+    if (data.timeLimit <= 0)
+        level.member("timeLimit").fail("expected a positive number of seconds");
     data.car = readPose(level.member("car"));
     data.character = readPose(level.member("character"));
     data.objectives = level.list<ObjectiveData>("objectives", 1, readObjective);

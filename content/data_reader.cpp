@@ -27,7 +27,9 @@ std::string DataReader::path(const std::string& name) const {
     return field_.empty() ? name : field_ + "." + name;
 }
 
-void DataReader::fail(const std::string& problem) const { throw DataError(file_, field_, problem); }
+void DataReader::fail(const std::string& problem) const {
+    throw DataError(file_, field_, problem);
+}
 
 const nlohmann::json& DataReader::required(const std::string& name) const {
     if (!value_->is_object()) fail("expected an object");
@@ -48,7 +50,9 @@ DataReader DataReader::entry(std::size_t index) const {
     return {file_, (*value_)[index], field_ + "[" + std::to_string(index) + "]"};
 }
 
-std::size_t DataReader::size() const { return value_->size(); }
+std::size_t DataReader::size() const {
+    return value_->size();
+}
 
 float DataReader::number(const std::string& name) const {
     const nlohmann::json& value = required(name);

@@ -57,7 +57,8 @@ void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
 }  // namespace
 
 engine::Template garageVehicleTemplate(const VehicleData& vehicle) {
-    return {vehicle.name, [vehicle](engine::GameObject& root) { buildGarageVehicle(root, vehicle); }};
+    return {vehicle.name,
+            [vehicle](engine::GameObject& root) { buildGarageVehicle(root, vehicle); }};
 }
 
 }  // namespace content

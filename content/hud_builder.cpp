@@ -32,10 +32,10 @@ void buildControlSets(UiManagerObject& hud, engine::Transform& at, HudButtons& b
 
 void buildResultPanels(UiManagerObject& hud, engine::Transform& at, HudButtons& buttons) {
     hud.ObjectivePannel = hiddenChild("ObjectivePannel", &at);
-    hud.ObjectiveText = child("ObjectiveText", hud.ObjectivePannel->transform())
-                            .addComponent<engine::ui::Text>();
-    hud.LevelRewardText = child("LevelRewardText", hud.ObjectivePannel->transform())
-                              .addComponent<engine::ui::Text>();
+    hud.ObjectiveText =
+        child("ObjectiveText", hud.ObjectivePannel->transform()).addComponent<engine::ui::Text>();
+    hud.LevelRewardText =
+        child("LevelRewardText", hud.ObjectivePannel->transform()).addComponent<engine::ui::Text>();
     hud.Pause = hiddenChild("Pause", &at);
     hud.Complete = hiddenChild("Complete", &at);
     buttons.next = button("NextButton", hud.Complete->transform());
@@ -91,13 +91,19 @@ UiManagerObject& buildHud(int totalLevels, HudButtons& buttons) {
 
 void bindHudButtons(const HudButtons& buttons) {
     buttons.getIn->onClick.addListener([] {
-        // The relay's lock-out keeps a second tap from switching back at once.
+        // Only a request the relay accepts switches: its lock-out spaces them out.
+        const bool wasDriving = GameControl::driving;
         if (GameControl::manager) GameControl::manager->GetInVehicle();
-        if (GameControl::driving && GameManager::Instance) GameManager::Instance->GetInVehicle();
+        if (!wasDriving && GameControl::driving && GameManager::Instance) {
+            GameManager::Instance->GetInVehicle();
+        }
     });
     buttons.getOut->onClick.addListener([] {
+        const bool wasDriving = GameControl::driving;
         if (GameControl::manager) GameControl::manager->GetOutVehicle();
-        if (!GameControl::driving && GameManager::Instance) GameManager::Instance->GetOutVehicle();
+        if (wasDriving && !GameControl::driving && GameManager::Instance) {
+            GameManager::Instance->GetOutVehicle();
+        }
     });
     buttons.restart->onClick.addListener([] { UiManagerObject::instance->Restart(); });
     buttons.next->onClick.addListener([] { UiManagerObject::instance->Next(); });

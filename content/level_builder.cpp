@@ -49,8 +49,8 @@ engine::Ref<engine::GameObject> buildLevel(const LevelData& data, int number,
     engine::GameObject& root = hiddenChild(name, nullptr);
     auto& level = root.addComponent<FW_LevelProperties>();
     level.CarPosition = pointAt(name + " Car", &root.transform(), data.car.position, data.car.yaw);
-    level.TpsPosition = pointAt(name + " Tps", &root.transform(), data.character.position,
-                                data.character.yaw);
+    level.TpsPosition =
+        pointAt(name + " Tps", &root.transform(), data.character.position, data.character.yaw);
     level.LevelStatment = data.statement;
     level.LevelReward = data.reward;
     level.Time = static_cast<float>(data.timeLimit);
@@ -61,7 +61,7 @@ engine::Ref<engine::GameObject> buildLevel(const LevelData& data, int number,
 }  // namespace
 
 std::vector<engine::Ref<engine::GameObject>> buildLevels(const std::vector<LevelData>& levels,
-                                                          engine::NavigationMarkers& markers) {
+                                                         engine::NavigationMarkers& markers) {
     std::vector<engine::Ref<engine::GameObject>> roots;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         roots.push_back(buildLevel(levels[i], static_cast<int>(i) + 1, markers));

@@ -17,6 +17,6 @@ namespace content {
 // objects in play order, each activating the next when done. Every objective
 // is a navigation-marker target.
 std::vector<engine::Ref<engine::GameObject>> buildLevels(const std::vector<LevelData>& levels,
-                                                          engine::NavigationMarkers& markers);
+                                                         engine::NavigationMarkers& markers);
 
 }  // namespace content

@@ -3,11 +3,17 @@
 class SoundManager;
 
 namespace content {
+struct GameContent;
+}
+
+namespace content {
 
 // Scene builders: each fills the scene being built.
 void buildIntroScene();
 void buildSplashScene();
 void buildMenuScene();
+// The town, the garage, the HUD, the managers and the levels of list 0.
+void buildGamePlayScene(const GameContent& content);
 
 // The audio manager's object as the splash holds it: music source on the tagged
 // object, effects source on its first child `resource`, the game's clips.

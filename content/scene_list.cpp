@@ -1,6 +1,9 @@
 #include "content/scene_list.h"
 
+#include <memory>
 #include <string>
+
+#include "content/content_loader.h"
 
 #include "content/scene_builders.h"
 #include "platform/engine/log.h"
@@ -21,9 +24,16 @@ void registerAt(engine::Engine& engine, int buildIndex, const char* name,
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {
+    registerGameScenes(engine, loadGameContent(contentFolder()));
+}
+
+void registerGameScenes(engine::Engine& engine, GameContent content) {
     registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
     registerAt(engine, SplashBuildIndex, SplashScene, buildSplashScene);
     registerAt(engine, MenuBuildIndex, MenuScene, buildMenuScene);
+    auto shared = std::make_shared<const GameContent>(std::move(content));
+    registerAt(engine, GamePlayBuildIndex, GamePlayScene,
+               [shared] { buildGamePlayScene(*shared); });
 }
 
 }  // namespace content

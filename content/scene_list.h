@@ -20,7 +20,11 @@ inline constexpr int SplashBuildIndex = 1;
 inline constexpr int MenuBuildIndex = 2;
 inline constexpr int GamePlayBuildIndex = 3;
 
-// Registers the scenes above on an engine that has none yet.
+struct GameContent;
+
+// Registers the scenes above on an engine that has none yet, "GamePlay" built
+// from the data files of contentFolder() (throws DataError on a faulty file).
 void registerGameScenes(engine::Engine& engine);
+void registerGameScenes(engine::Engine& engine, GameContent content);
 
 }  // namespace content

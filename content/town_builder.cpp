@@ -3,7 +3,13 @@
 #include <string>
 
 #include "content/scene_parts.h"
+#include "gameplay/AddRigidbody.h"
+#include "gameplay/DoorControler.h"
+#include "gameplay/Forwater.h"
+#include "platform/animator.h"
 #include "platform/engine/objects.h"
+#include "platform/physics/box_collider.h"
+#include "platform/rendering/renderer.h"
 #include "platform/traffic.h"
 #include "runtime/physics/scene_shapes.h"
 #include "runtime/traffic/traffic_template.h"
@@ -11,7 +17,9 @@
 namespace content {
 namespace {
 
-engine::Vector3 raised(engine::Vector3 point, float height) { return point + engine::Vector3{0, height, 0}; }
+engine::Vector3 raised(engine::Vector3 point, float height) {
+    return point + engine::Vector3{0, height, 0};
+}
 
 void buildBuildings(const TownData& town) {
     int n = 0;
@@ -26,9 +34,12 @@ void buildLake(const BlockData& lake) {
     engine::buildBox({.name = "Water",
                       .position = raised(lake.centre, lake.height / 2),
                       .size = {lake.width, lake.height, lake.depth},
-                      .trigger = true});
+                      .trigger = true})
+        .addComponent<Forwater>();
 }
 
+// Each door opens with its own animator; the doors alternate between the two
+// animator slots so both sets of state names are in play.
 void buildDoors(const TownData& town) {
     int n = 0;
     for (const Pose& door : town.doors) {
@@ -37,16 +48,25 @@ void buildDoors(const TownData& town) {
                                                       .size = {4, 3, 2},
                                                       .trigger = true});
         frame.transform().setEulerAngles({0, door.yaw, 0});
+        auto& opener = frame.addComponent<DoorControler>();
+        opener.Door1 = n % 2 == 1;
+        engine::Transform& at = frame.transform();
+        opener.DoorContrer = child("DoorLeaf", at).addComponent<engine::Animator>();
+        opener.Door1Contrer = child("DoorLeafAlt", at).addComponent<engine::Animator>();
     }
 }
 
 void buildProps(const TownData& town) {
     int n = 0;
     for (const engine::Vector3& at : town.props) {
-        engine::buildBox({.name = "Prop" + std::to_string(n++),
-                          .position = raised(at, 0.5f),
-                          .size = {0.6f, 1.0f, 0.6f},
-                          .trigger = true});
+        engine::GameObject& prop = engine::buildBox({.name = "Prop" + std::to_string(n++),
+                                                     .position = raised(at, 0.5f),
+                                                     .size = {0.6f, 1.0f, 0.6f}});
+        auto& reach = prop.addComponent<engine::BoxCollider>();
+        reach.setTrigger(true);
+        reach.setSize({1.6f, 1.6f, 1.6f});
+        prop.addComponent<engine::Renderer>();
+        prop.addComponent<AddRigidbody>();
     }
 }
 

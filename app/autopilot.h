@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "platform/math/vector3.h"
+
+namespace engine {
+class GameObject;
+class VehicleController;
+}  // namespace engine
+
+// Our driver for headless sessions. It plays through the player's own inputs:
+// the walking joystick, the HUD's get-in and get-out buttons and the driving
+// pedals, steering and handbrake. Each frame it walks to the vehicle's handle,
+// gets in, drives to the live objective or checkpoint (steering toward it,
+// braking for the turn that follows), stops and gets out where the objective
+// asks for it, and throws the car into a handbrake slide on long open turns.
+// In free mode it drives laps of the given round.
+class Autopilot {
+  public:
+    explicit Autopilot(std::vector<engine::Vector3> freeRound) : freeRound_(std::move(freeRound)) {}
+
+    // Called once a frame, before the engine runs it.
+    void drive();
+
+  private:
+    struct Target {
+        engine::Vector3 point;
+        // Where the road goes after the target, when known.
+        std::optional<engine::Vector3> after;
+        bool park = false;
+    };
+
+    std::optional<Target> objectiveTarget() const;
+    std::optional<Target> freeTarget(engine::Vector3 from);
+    void walkTo(engine::Vector3 point) const;
+    void steer(engine::GameObject& car, const Target& target);
+    static void standStill(engine::VehicleController& controller);
+    static void pressGetIn();
+    static void pressGetOut();
+
+    std::vector<engine::Vector3> freeRound_;
+    std::size_t freeLeg_ = 0;
+};

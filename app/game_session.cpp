@@ -1,0 +1,134 @@
+#include "app/game_session.h"
+
+#include <fmt/core.h>
+
+#include "app/offline_ads.h"
+#include "content/scene_list.h"
+#include "gameplay/UiManagerObject.h"
+#include "platform/engine/objects.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/time.h"
+#include "runtime/engine/engine.h"
+#include "state/PrefsManager.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kBootLimit = 60.0;
+constexpr double kFreeSeconds = 60.0;
+// A level's timer fails it at its limit; this much more and the session gives up.
+constexpr double kLevelGrace = 30.0;
+// Time for the result panel to pay out before the summary reads the coins.
+constexpr double kResultSettle = 2.0;
+
+// Laps round the blocks south of the free-mode start.
+const std::vector<engine::Vector3> kFreeRound{{50, 0, -150}, {150, 0, -150}, {150, 0, -50},
+                                              {50, 0, -50},  {-50, 0, -50},  {-50, 0, -150}};
+
+bool shown(const engine::Ref<engine::GameObject>& panel) {
+    return panel && panel->activeSelf();
+}
+
+}  // namespace
+
+SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& content)
+    : options(std::move(chosen)) {
+    const auto& vehicle = content.town.vehicles.at(static_cast<std::size_t>(options.vehicle));
+    vehicleName = vehicle.name;
+    vehicleLocked = vehicle.locked;
+    if (!options.free)
+        timeLimit = content.levels.at(static_cast<std::size_t>(options.level - 1)).timeLimit;
+}
+
+GameSession::GameSession(engine::Engine& engine, engine::RecordingAnalytics& analytics,
+                         SessionPlan plan)
+    : engine_(engine), plan_(std::move(plan)), timeline_(analytics), pilot_(kFreeRound) {}
+
+int GameSession::run() {
+    if (!plan_.options.timelineFile.empty() && !timeline_.writeTo(plan_.options.timelineFile)) {
+        fmt::print(stderr, "drive-game: cannot write the timeline file '{}'\n",
+                   plan_.options.timelineFile);
+        return 1;
+    }
+    // The mediation controller's place: kept across loads from the start.
+    engine::GameObject& mediation = engine::createObject("Mediation");
+    engine::keepAcrossSceneLoads(mediation);
+    ads_ = &mediation.addComponent<OfflineAds>();
+    if (!bootToMenu() || !storeChoices()) return 1;
+    const int coinsBefore = PrefsManager::GetCoinsValue();
+    const double start = engine::Time::time();
+    const Result result = play();
+    printSummary(result, engine::Time::time() - start, coinsBefore);
+    return result == Result::Failed || result == Result::Unfinished ? 3 : 0;
+}
+
+void GameSession::frame() {
+    if (plan_.options.autoplay) pilot_.drive();
+    engine_.advance(kFrame);
+    transitions_.poll();
+    timeline_.poll(ads_);
+}
+
+bool GameSession::bootToMenu() {
+    engine::scenes::loadAsync(content::IntroBuildIndex);
+    while (engine::Time::time() < kBootLimit) {
+        frame();
+        if (engine::scenes::active().name() == content::MenuScene) return true;
+    }
+    fmt::print(stderr, "drive-game: the boot did not reach the menu in {:.0f} s\n", kBootLimit);
+    return false;
+}
+
+// What the menu's level selection and garage store before loading the gameplay scene.
+bool GameSession::storeChoices() const {
+    const HeadlessOptions& options = plan_.options;
+    if (plan_.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
+        fmt::print(stderr,
+                   "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
+                   "(drive-game prefs set {}{} int 1)\n",
+                   options.vehicle, plan_.vehicleName, PrefsManager::PlayerPrefix, options.vehicle);
+        return false;
+    }
+    PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue
+                                           : PrefsManager::LevelModeValue);
+    PrefsManager::SetLevelMode(0);
+    PrefsManager::SetCurrentLevel(options.level);
+    PrefsManager::SetSelectedPlayerValue(options.vehicle);
+    engine::scenes::loadAsync(content::GamePlayScene);
+    return true;
+}
+
+std::optional<GameSession::Result> GameSession::outcome() const {
+    const UiManagerObject* hud = UiManagerObject::instance.get();
+    if (!hud) return std::nullopt;
+    if (shown(hud->Complete)) return Result::Complete;
+    if (shown(hud->Fail)) return Result::Failed;
+    return std::nullopt;
+}
+
+GameSession::Result GameSession::play() {
+    const double start = engine::Time::time();
+    const double limit = plan_.options.seconds.value_or(
+        plan_.options.free ? kFreeSeconds : plan_.timeLimit + kLevelGrace);
+    while (engine::Time::time() - start < limit) {
+        frame();
+        if (plan_.options.free) continue;
+        if (const std::optional<Result> result = outcome()) {
+            const double settled = engine::Time::time() + kResultSettle;
+            while (engine::Time::time() < settled) frame();
+            return *result;
+        }
+    }
+    return plan_.options.free ? Result::Finished : Result::Unfinished;
+}
+
+void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) const {
+    static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished"};
+    const std::string what = plan_.options.free ? std::string("free mode")
+                                                : fmt::format("level {}", plan_.options.level);
+    fmt::print("drive-game: {} {} after {:.1f} s of game time in vehicle {} ({})\n", what,
+               kResults[static_cast<int>(result)], playedSeconds, plan_.options.vehicle,
+               plan_.vehicleName);
+    fmt::print("drive-game: coins {} -> {}, drifts banked {}, ads requested {}\n", coinsBefore,
+               PrefsManager::GetCoinsValue(), 0, ads_ ? ads_->requests() : 0);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/autopilot.h"
+#include "app/headless.h"
+#include "app/scene_transitions.h"
+#include "app/session_timeline.h"
+#include "content/game_content.h"
+
+namespace engine {
+class Engine;
+class RecordingAnalytics;
+}  // namespace engine
+
+// What a headless session plays, taken from the options and the level data.
+struct SessionPlan {
+    SessionPlan(HeadlessOptions chosen, const content::GameContent& content);
+
+    HeadlessOptions options;
+    std::string vehicleName;
+    bool vehicleLocked = false;
+    int timeLimit = 0;  // seconds, level mode
+};
+
+// One headless session: the boot to the menu, the menu's hand-off through the
+// stored choices, then the gameplay scene until the level ends or the time is up.
+class GameSession {
+  public:
+    GameSession(engine::Engine& engine, engine::RecordingAnalytics& analytics, SessionPlan plan);
+
+    // The process exit code.
+    int run();
+
+  private:
+    enum class Result { Complete, Failed, Unfinished, Finished };
+
+    bool bootToMenu();
+    bool storeChoices() const;
+    Result play();
+    std::optional<Result> outcome() const;
+    void frame();
+    void printSummary(Result result, double playedSeconds, int coinsBefore) const;
+
+    engine::Engine& engine_;
+    SessionPlan plan_;
+    SceneTransitions transitions_;
+    SessionTimeline timeline_;
+    Autopilot pilot_;
+    OfflineAds* ads_ = nullptr;
+};

@@ -1,0 +1,117 @@
+#include "app/session_timeline.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "app/offline_ads.h"
+#include "gameplay/CheckpointController.h"
+#include "gameplay/GameControl.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/UiManagerObject.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/time.h"
+#include "runtime/analytics/recording_analytics.h"
+#include "state/PrefsManager.h"
+
+bool SessionTimeline::writeTo(const std::string& path) {
+    file_.open(path, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(file_);
+}
+
+void SessionTimeline::poll(OfflineAds* ads) {
+    pollScene();
+    pollPanels();
+    pollObjectives();
+    pollCoins();
+    pollAds(ads);
+    pollAnalytics();
+}
+
+// Game time in milliseconds keeps the lines free of float formatting.
+void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
+    if (!file_.is_open()) return;
+    nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
+    line["details"] = std::move(details);
+    file_ << line.dump() << '\n';
+}
+
+void SessionTimeline::changed(const std::string& key, const std::string& kind,
+                              const nlohmann::json& now, nlohmann::json details) {
+    auto [entry, added] = seen_.try_emplace(key, now);
+    if (!added && entry->second == now) return;
+    entry->second = now;
+    record(kind, std::move(details));
+}
+
+void SessionTimeline::pollScene() {
+    const std::string name = engine::scenes::active().name();
+    changed("scene", "scene", name, {{"name", name}});
+}
+
+void SessionTimeline::pollPanels() {
+    const UiManagerObject* hud = UiManagerObject::instance.get();
+    if (!hud) return;
+    const std::vector<engine::Ref<engine::GameObject>> panels{
+        hud->ObjectivePannel,
+        hud->Pause,
+        hud->Complete,
+        hud->Fail,
+        hud->Loading,
+        hud->OutOfFuel,
+        hud->error,
+        hud->AdPanel,
+        hud->AdBrakepanel,
+        hud->Mobile,
+        hud->CheckPointEffect,
+        hud->FinalCheckPointEffect,
+        hud->panels.CarControle,
+        hud->panels.TpsControle,
+        hud->panels.RateUsPanel,
+        GameControl::manager ? GameControl::manager->getInVehicle
+                             : engine::Ref<engine::GameObject>{}};
+    for (const auto& panel : panels) {
+        if (!panel) continue;
+        const bool shown = panel->activeSelf();
+        changed("panel:" + panel->name(), shown ? "panel shown" : "panel hidden", shown,
+                {{"panel", panel->name()}});
+    }
+}
+
+void SessionTimeline::pollObjectives() {
+    const LevelManager* level = LevelManager::instace.get();
+    if (!level || !level->CurrentLevelProperties) return;
+    const FW_LevelProperties& properties = *level->CurrentLevelProperties;
+    changed("objective", "objective", properties.currentobjective,
+            {{"level", level->CurrentLevel + 1},
+             {"done", properties.currentobjective},
+             {"of", properties.LevelObjective.size()}});
+    for (const auto& objective : properties.LevelObjective) {
+        const auto* chain = objective ? objective->getComponent<CheckpointController>() : nullptr;
+        if (!chain) continue;
+        std::string live;
+        for (const auto& gate : chain->CheckpointsList) {
+            if (gate && gate->gameObject().activeSelf()) live = gate->gameObject().name();
+        }
+        changed("checkpoint:" + objective->name(), "checkpoint", live,
+                {{"chain", objective->name()}, {"live", live}});
+    }
+}
+
+void SessionTimeline::pollCoins() {
+    const int now = PrefsManager::GetCoinsValue();
+    if (coins_ >= 0 && now != coins_) record("coins", {{"from", coins_}, {"to", now}});
+    coins_ = now;
+}
+
+void SessionTimeline::pollAds(OfflineAds* ads) {
+    if (!ads) return;
+    for (const std::string& call : ads->takeCalls()) record("ad", {{"call", call}});
+}
+
+void SessionTimeline::pollAnalytics() {
+    const auto& events = analytics_.events();
+    for (; analyticsSeen_ < events.size(); ++analyticsSeen_) {
+        record("analytics", events[analyticsSeen_]);
+    }
+}

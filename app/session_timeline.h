@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class RecordingAnalytics;
+}
+class OfflineAds;
+
+// What a headless session saw happen, one JSON object a line with the game
+// time, the kind and its details: scene loads, panels shown and hidden,
+// objectives and checkpoints, coin changes, ad facade calls and analytics
+// events. Polled once a frame, so it reads the game only through what the
+// game keeps readable; the same seed and inputs give the same bytes.
+class SessionTimeline {
+  public:
+    explicit SessionTimeline(const engine::RecordingAnalytics& analytics) : analytics_(analytics) {}
+
+    // False when the file cannot be written.
+    bool writeTo(const std::string& path);
+    void poll(OfflineAds* ads);
+
+    int coins() const { return coins_; }
+
+  private:
+    void record(const std::string& kind, nlohmann::json details);
+    void pollScene();
+    void pollPanels();
+    void pollObjectives();
+    void pollCoins();
+    void pollAds(OfflineAds* ads);
+    void pollAnalytics();
+    void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
+                 nlohmann::json details);
+
+    const engine::RecordingAnalytics& analytics_;
+    std::ofstream file_;
+    std::map<std::string, nlohmann::json> seen_;
+    std::size_t analyticsSeen_ = 0;
+    int coins_ = -1;
+};

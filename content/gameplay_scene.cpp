@@ -1,0 +1,137 @@
+#include <string>
+
+#include "content/garage_vehicle.h"
+#include "content/hud_builder.h"
+#include "content/level_builder.h"
+#include "content/scene_builders.h"
+#include "content/scene_parts.h"
+#include "content/town_builder.h"
+#include "gameplay/GameControl.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/OpenWorldManager.h"
+#include "gameplay/TimeController.h"
+#include "gameplay/TpsTriger.h"
+#include "gameplay/UiManagerObject.h"
+#include "platform/character.h"
+#include "platform/navigation.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/rendering/camera.h"
+#include "platform/timeline.h"
+#include "platform/vehicle/chase_camera.h"
+#include "runtime/character/character_template.h"
+
+namespace content {
+namespace {
+
+// Where the garage keeps the vehicles nobody chose, out of the town's way.
+constexpr engine::Vector3 kGarageLot{-270, 0, -270};
+
+struct Cameras {
+    engine::Ref<engine::Camera> tps;
+    engine::Ref<engine::ChaseCamera> chase;
+    engine::Ref<engine::Transform> vehicleRig;
+};
+
+Cameras buildCameras() {
+    Cameras cameras;
+    engine::GameObject& tps = engine::createObject("TpsCamera");
+    cameras.tps = tps.addComponent<engine::Camera>();
+    engine::GameObject& rig = engine::createObject("VehicleCamera");
+    cameras.chase = rig.addComponent<engine::ChaseCamera>();
+    child("Camera", rig.transform()).addComponent<engine::Camera>();
+    rig.setActive(false);
+    cameras.vehicleRig = rig.transform();
+    return cameras;
+}
+
+// Parked out of play: the session start wakes the character where it belongs.
+engine::GameObject& buildCharacter() {
+    engine::GameObject& character = engine::spawnCharacter(kGarageLot + engine::Vector3{0, 0, -10});
+    character.setName("TpsPlayer");
+    character.setTag("Player");
+    character.addComponent<TpsTriger>();
+    character.getComponent<engine::RigidBody>()->setKinematic(true);
+    character.getComponent<engine::CharacterInput>()->setEnabled(false);
+    character.setActive(false);
+    return character;
+}
+
+std::vector<engine::Ref<engine::GameObject>> buildGarage(const std::vector<VehicleData>& vehicles) {
+    std::vector<engine::Ref<engine::GameObject>> parked;
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        const engine::Vector3 slot{6.0f * static_cast<float>(i), kVehicleOriginHeight, 0};
+        engine::GameObject& car = engine::instantiate(
+            garageVehicleTemplate(vehicles[i]), kGarageLot + slot, engine::Quaternion::identity());
+        car.getComponent<engine::RigidBody>()->setKinematic(true);
+        car.setActive(false);
+        parked.push_back(car);
+    }
+    return parked;
+}
+
+OpenWorldManager& buildOpenWorld(const TownData& town) {
+    engine::GameObject& world = engine::createObject("OpenWorld");
+    auto& open = world.addComponent<OpenWorldManager>();
+    open.CarPostiom = pointAt("FreeCarStart", &world.transform(),
+                              town.freeCar.position + engine::Vector3{0, kVehicleOriginHeight, 0},
+                              town.freeCar.yaw);
+    open.TpsPosition = pointAt("FreeTpsStart", &world.transform(), town.freeCharacter.position,
+                               town.freeCharacter.yaw);
+    open.Timeline = hiddenChild("Timeline", &world.transform());
+    open.Director = child("Director", world.transform()).addComponent<engine::TimelinePlayer>();
+    return open;
+}
+
+void buildVehicleManager(const TownData& town, const Cameras& cameras,
+                         engine::GameObject& character, engine::NavigationMarkers& markers) {
+    auto& vehicles = engine::createObject("GameManager").addComponent<GameManager>();
+    vehicles.TPSPlayer = character;
+    vehicles.TpsCamera = cameras.tps->transform();
+    vehicles.VehicleCamera = cameras.vehicleRig;
+    vehicles.hud = markers;
+    vehicles.Weather = engine::createObject("Weather").transform();
+    vehicles.TrafficSpawn = engine::createObject("TrafficSpawn").transform();
+    for (std::size_t i = 0; i < town.vehicles.size(); ++i) {
+        vehicles.AllCarsOnVedio.push_back(garageVehicleTemplate(town.vehicles[i]));
+        vehicles.AllShadows.push_back(
+            hiddenChild("DeliveryShadow" + std::to_string(i), nullptr).transform());
+    }
+    vehicles.DefaultCarPositionInTps =
+        pointAt("DeliveryOnFoot", nullptr, town.freeCar.position + engine::Vector3{0, 1, 8}, 90);
+}
+
+}  // namespace
+
+void buildGamePlayScene(const GameContent& content) {
+    buildTown(content.town);
+    const Cameras cameras = buildCameras();
+    engine::GameObject& canvas = engine::createObject("NavigationCanvas");
+    auto& markers =
+        engine::createObject("NavigationMarkers").addComponent<engine::NavigationMarkers>();
+    markers.markerCanvas = canvas;
+
+    HudButtons buttons;
+    UiManagerObject& hud = buildHud(static_cast<int>(content.levels.size()), buttons);
+    auto& limits = *hud.TimeBar->getComponent<TimeController>();
+    for (const LevelData& level : content.levels)
+        limits.timeToCompleteLevels.push_back(level.timeLimit);
+    auto& controls = engine::createObject("GameControl").addComponent<GameControl>();
+    controls.getInVehicle = buttons.getIn->gameObject();
+
+    engine::GameObject& character = buildCharacter();
+    buildVehicleManager(content.town, cameras, character, markers);
+
+    auto& manager = engine::createObject("LevelManager").addComponent<LevelManager>();
+    manager.Levels = buildLevels(content.levels, markers);
+    manager.Players = buildGarage(content.town.vehicles);
+    manager.TpsPlayer = character;
+    manager.FreeMode = hiddenChild("FreeMode", nullptr);
+    manager.canvashud = canvas;
+    manager.vehicleCamera = cameras.chase;
+    manager.Tpscamera = cameras.tps;
+    manager.OpenWorldManager = buildOpenWorld(content.town);
+    bindHudButtons(buttons);
+}
+
+}  // namespace content
