@@ -20,6 +20,7 @@ bool SessionTimeline::writeTo(const std::string& path) {
 }
 
 void SessionTimeline::poll(OfflineAds* ads) {
+    if (!file_.is_open()) return;
     pollScene();
     pollPanels();
     pollObjectives();
@@ -30,7 +31,6 @@ void SessionTimeline::poll(OfflineAds* ads) {
 
 // Game time in milliseconds keeps the lines free of float formatting.
 void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
-    if (!file_.is_open()) return;
     nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
     line["details"] = std::move(details);
     file_ << line.dump() << '\n';

@@ -24,9 +24,8 @@ class SessionTimeline {
 
     // False when the file cannot be written.
     bool writeTo(const std::string& path);
+    // Does nothing unless writing to a file.
     void poll(OfflineAds* ads);
-
-    int coins() const { return coins_; }
 
   private:
     void record(const std::string& kind, nlohmann::json details);

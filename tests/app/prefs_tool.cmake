@@ -32,7 +32,7 @@ expect(0 "" prefs list --data-dir "${dir}")
 
 # The headless game uses the same folder option.
 file(REMOVE_RECURSE "${dir}")
-execute_process(COMMAND "${GAME}" --headless --frames 1 --data-dir "${dir}"
+execute_process(COMMAND "${GAME}" --headless --free --seconds 1 --data-dir "${dir}"
                 RESULT_VARIABLE code OUTPUT_QUIET)
 if(NOT code EQUAL 0 OR NOT EXISTS "${dir}/save-data.sqlite")
     message(FATAL_ERROR "drive-game --headless --data-dir did not open its save in ${dir}")

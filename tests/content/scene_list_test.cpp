@@ -41,7 +41,8 @@ TEST_F(SceneListTest, TheScenesStandInBuildOrder) {
     EXPECT_EQ(engine::scenes::buildIndexOf(content::IntroScene), content::IntroBuildIndex);
     EXPECT_EQ(engine::scenes::buildIndexOf(content::SplashScene), content::SplashBuildIndex);
     EXPECT_EQ(engine::scenes::buildIndexOf(content::MenuScene), content::MenuBuildIndex);
-    EXPECT_EQ(engine::scenes::registeredCount(), content::GamePlayBuildIndex);
+    EXPECT_EQ(engine::scenes::buildIndexOf(content::GamePlayScene), content::GamePlayBuildIndex);
+    EXPECT_EQ(engine::scenes::registeredCount(), content::GamePlayBuildIndex + 1);
 }
 
 TEST_F(SceneListTest, TheBootGoesFromIntroThroughSplashToTheMenu) {
