@@ -63,6 +63,8 @@ class LevelManager : public engine::Behaviour {
     // Bound to scene controls; the night look comes with snow.
     void DAy();
     void Night();
+    // Lifts the vehicle in use upright (bound to a scene control).
+    void RestCar();
 
   protected:
     void onCreate() override;
@@ -75,6 +77,7 @@ class LevelManager : public engine::Behaviour {
     void PlaceInOpenWorld();
     bool PlaceInLevel();
     void ReadySelectedPlayer();
+    void HideParkedMarker();
     engine::Ref<engine::GameObject> StoredVehicle() const;
     std::optional<int> StoredLevelIndex() const;
 };

@@ -96,5 +96,7 @@ class UiManagerObject : public engine::Behaviour {
 
   private:
     void LeaveThrough(const char* scene);
+    // The vehicle the player is at or in stops dead (pause, rate-us panel).
+    void StopVehicleInUse();
     void PlayJingle(const engine::AudioClip SoundManager::*clip);
 };
