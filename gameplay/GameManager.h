@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "gameplay/PlayerStatus.h"
@@ -13,9 +12,8 @@
 #include "platform/event.h"
 #include "platform/navigation.h"
 
-class VehicleProperties;
-
-using VehicleInteraction = std::function<void(PlayerStatus)>;
+// The handler type of OnVehicleInteraction.
+using VehicleInteraction = engine::Event<PlayerStatus>::Handler;
 
 // The hand-over between walking and driving in the gameplay scene: getting into
 // the vehicle the character stands next to, getting out of it, and delivering

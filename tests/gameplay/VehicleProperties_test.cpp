@@ -197,9 +197,19 @@ class TrafficVehicle : public Vehicle {
     static Ref<GameObject> part(const char* name, Transform& parent) {
         return createObject(name, &parent);
     }
-    bool trafficRuns() { return traffic->enabled() && driver->enabled() && antiRoll->enabled(); }
-    bool trafficStopped() {
-        return !traffic->enabled() && !driver->enabled() && !antiRoll->enabled();
+    // The traffic components run and the traffic form shows, or neither.
+    void expectTrafficForm(bool trafficForm) {
+        for (const Behaviour* part :
+             std::initializer_list<const Behaviour*>{traffic.get(), driver.get(), antiRoll.get()}) {
+            EXPECT_EQ(part->enabled(), trafficForm);
+        }
+        for (const Ref<GameObject>& part : {forms->TrafficAiBody, forms->TrafficCarCol}) {
+            EXPECT_EQ(shown(part), trafficForm) << part->name();
+        }
+        for (const Ref<GameObject>& part :
+             {forms->VehicleCarBody, forms->VehicleCarCol, forms->VehicleCarWheel}) {
+            EXPECT_EQ(shown(part), !trafficForm) << part->name();
+        }
     }
 
     Ref<TrafficCar> traffic;
@@ -210,20 +220,9 @@ class TrafficVehicle : public Vehicle {
 
 TEST_F(TrafficVehicle, ReturnsToTheTrafficWithItsTrafficBodyShown) {
     drive();
-    EXPECT_TRUE(trafficStopped());
-    EXPECT_TRUE(shown(forms->VehicleCarBody));
-    EXPECT_TRUE(shown(forms->VehicleCarCol));
-    EXPECT_TRUE(shown(forms->VehicleCarWheel));
-    EXPECT_FALSE(shown(forms->TrafficAiBody));
-    EXPECT_FALSE(shown(forms->TrafficCarCol));
-
+    expectTrafficForm(false);
     vehicle().GetOutVehicle();
-    EXPECT_TRUE(trafficRuns());
-    EXPECT_TRUE(shown(forms->TrafficAiBody));
-    EXPECT_TRUE(shown(forms->TrafficCarCol));
-    EXPECT_FALSE(shown(forms->VehicleCarBody));
-    EXPECT_FALSE(shown(forms->VehicleCarCol));
-    EXPECT_FALSE(shown(forms->VehicleCarWheel));
+    expectTrafficForm(true);
     EXPECT_FALSE(vehicle().enabled());
     EXPECT_TRUE(shown(vehicle().ConeEffect));
     EXPECT_TRUE(car->isAlive());

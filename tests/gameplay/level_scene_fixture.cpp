@@ -7,17 +7,11 @@
 #include "platform/audio.h"
 #include "platform/engine/scenes.h"
 #include "state/PrefsManager.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
-namespace {
 
-Ref<GameObject> hidden(const std::string& name, Transform* parent) {
-    GameObject& object = createObject(name, parent);
-    object.setActive(false);
-    return object;
-}
-
-}  // namespace
+using testing_support::hidden;
 
 LevelSceneTest::LevelSceneTest() {
     engine.registerScene("GamePlay", [this] { build(); });
