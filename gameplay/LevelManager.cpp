@@ -2,14 +2,18 @@
 
 #include <string>
 
+#include "driving/CarShadow.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/OpenWorldManager.h"
 #include "gameplay/SetObjectActive.h"
 #include "gameplay/UiManagerObject.h"
+#include "gameplay/VehicleProperties.h"
 #include "platform/character.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/rendering/sky.h"
+#include "platform/vehicle/vehicle_controller.h"
 #include "state/PrefsManager.h"
 
 engine::Ref<LevelManager> LevelManager::instace;
@@ -109,6 +113,29 @@ void LevelManager::ReadySelectedPlayer() {
         body->setAngularVelocity(engine::Vector3::zero());
         body->setKinematic(false);
     }
+    HideParkedMarker();
+    if (auto* shadow = SelectedPlayer->getComponent<CarShadow>()) {
+        shadow->setEnabled(true);
+        if (shadow->ombrePlane) shadow->ombrePlane->gameObject().setActive(true);
+    }
+}
+
+// The vehicle the session starts with needs no parked marker. The first child
+// hidden with it is the marker's own: the vehicle's first child is its chassis.
+void LevelManager::HideParkedMarker() {
+    const auto* vehicle = SelectedPlayer->getComponent<VehicleProperties>();
+    if (!vehicle || !vehicle->ConeEffect) return;
+    vehicle->ConeEffect->setActive(false);
+    if (engine::Transform* first = vehicle->ConeEffect->transform().child(0)) {
+        first->gameObject().setActive(false);
+    }
+}
+
+void LevelManager::RestCar() {
+    const GameManager* vehicles = GameManager::Instance.get();
+    engine::GameObject* car = vehicles ? vehicles->CurrentCar.get() : nullptr;
+    auto* controller = car ? car->getComponent<engine::VehicleController>() : nullptr;
+    if (controller) controller->RestCar();
 }
 
 void LevelManager::SetTransform(const engine::Transform* playerposition,

@@ -67,6 +67,8 @@ class LevelManager : public engine::Behaviour {
     // Bound to scene controls; the night look comes with snow.
     void DAy();
     void Night();
+    // Lifts the vehicle in use upright (bound to a scene control).
+    void RestCar();
 
   protected:
     void onCreate() override;
@@ -79,6 +81,7 @@ class LevelManager : public engine::Behaviour {
     void PlaceInOpenWorld();
     bool PlaceInLevel();
     void ReadySelectedPlayer();
+    void HideParkedMarker();
     engine::Ref<engine::GameObject> StoredVehicle() const;
     std::optional<int> StoredLevelIndex() const;
 };

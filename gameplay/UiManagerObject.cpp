@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/Fw_AdsCall.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SetObjectActive.h"
 #include "platform/analytics.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene_loader.h"
 #include "state/InterstitialPacing.h"
 #include "state/PrefsManager.h"
@@ -103,6 +105,10 @@ void UiManagerObject::HideGamePlay() {
 }
 
 void UiManagerObject::ShowGamePlay() {
+    const GameManager* vehicles = GameManager::Instance.get();
+    const PlayerStatus status = vehicles ? vehicles->TpsStatus : PlayerStatus::ThirdPerson;
+    SetObjectActive(panels.CarControle, status == PlayerStatus::CarDriving);
+    SetObjectActive(panels.TpsControle, status == PlayerStatus::ThirdPerson);
     SetObjectActive(NavigationCanvas(), true);
 }
 
@@ -116,6 +122,7 @@ void UiManagerObject::ShowPauseNow() {
     SetObjectActive(Pause, true);
     engine::Time::setTimeScale(0.0f);
     HideGamePlay();
+    StopVehicleInUse();
 }
 
 void UiManagerObject::Resume() {
@@ -234,7 +241,17 @@ void UiManagerObject::FullTankWithVideo() {
 
 void UiManagerObject::OnRateusPanel() {
     SetObjectActive(panels.RateUsPanel, true);
+    StopVehicleInUse();
     HideGamePlay();
+}
+
+void UiManagerObject::StopVehicleInUse() {
+    const GameManager* vehicles = GameManager::Instance.get();
+    engine::GameObject* car = vehicles ? vehicles->CurrentCar.get() : nullptr;
+    auto* body = car ? car->getComponent<engine::RigidBody>() : nullptr;
+    if (!body) return;
+    body->setVelocity(engine::Vector3::zero());
+    body->setAngularVelocity(engine::Vector3::zero());
 }
 
 void UiManagerObject::AdPanelOnFirstTime() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "gameplay/Panels.h"
@@ -15,7 +14,8 @@
 #include "platform/ui/text.h"
 #include "state/SoundManager.h"
 
-using PanelAppear = std::function<void()>;
+// The handler type of OnPanelAppear.
+using PanelAppear = engine::Event<>::Handler;
 
 // The gameplay scene's screen: control sets, the objective, pause, complete,
 // fail, out-of-fuel and rate-us panels, the scene's ad breaks and interstitial
@@ -96,5 +96,7 @@ class UiManagerObject : public engine::Behaviour {
 
   private:
     void LeaveThrough(const char* scene);
+    // The vehicle the player is at or in stops dead (pause, rate-us panel).
+    void StopVehicleInUse();
     void PlayJingle(const engine::AudioClip SoundManager::*clip);
 };

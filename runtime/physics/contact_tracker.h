@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,17 +28,20 @@ struct ContactEvent {
 // comparing them with the pairs of the step before.
 class ContactTracker {
   public:
+    // A manifold holds at most four points; so does a touch.
+    static constexpr std::size_t kMaxPoints = 4;
     struct Touch {
         std::uint64_t idA = 0;
         std::uint64_t idB = 0;
         Collider* a = nullptr;
         Collider* b = nullptr;
-        ContactPoint point;  // normal from b towards a
+        std::array<ContactPoint, kMaxPoints> points{};  // normals from b towards a
+        std::size_t count = 0;
         Vector3 velocityA{};
         Vector3 velocityB{};
     };
 
-    // One touching point of this step; pairs may come in any order, any number of times.
+    // Where a and b touch this step; pairs may come in any order, any number of times.
     void touch(Touch touch);
     // The reports of this step, ordered by the pair's collider ids.
     std::vector<ContactEvent> finishStep();
@@ -51,8 +57,18 @@ class ContactTracker {
     static Touch ordered(Touch touch);
     static bool sameKey(const Touch& a, const Touch& b) { return a.idA == b.idA && a.idB == b.idB; }
 
+    struct Key {
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        std::size_t index = 0;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+
     std::vector<Pair> previous_;
+    std::vector<Pair> current_;
     std::vector<Touch> touches_;
+    std::vector<Touch> sorted_;
+    std::vector<Key> order_;
 };
 
 }  // namespace engine

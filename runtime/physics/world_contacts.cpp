@@ -103,23 +103,35 @@ void PhysicsWorld::Impl::reportContacts() {
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        ContactTracker::Touch touch;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > kTouching) continue;
             const ColliderSlot* a = colliderOf(manifold->getBody0(), point.m_index0);
             const ColliderSlot* b = colliderOf(manifold->getBody1(), point.m_index1);
             if (!a || !b || !a->ref || !b->ref) continue;
+            // Parts of compounds can share a manifold: a new pair starts a new touch.
+            if (touch.count > 0 && (touch.idA != a->id || touch.idB != b->id)) {
+                contacts.touch(touch);
+                touch.count = 0;
+            }
+            if (touch.count == 0) {
+                touch.idA = a->id;
+                touch.idB = b->id;
+                touch.a = a->ref.get();
+                touch.b = b->ref.get();
+                touch.velocityA = velocityOf(manifold->getBody0());
+                touch.velocityB = velocityOf(manifold->getBody1());
+            }
             const Vector3 where = (fromBullet(point.getPositionWorldOnA()) +
                                    fromBullet(point.getPositionWorldOnB())) *
                                   0.5f;
-            contacts.touch({a->id,
-                            b->id,
-                            a->ref.get(),
-                            b->ref.get(),
-                            {where, fromBullet(point.m_normalWorldOnB), point.getDistance()},
-                            velocityOf(manifold->getBody0()),
-                            velocityOf(manifold->getBody1())});
+            if (touch.count < ContactTracker::kMaxPoints) {
+                touch.points[touch.count++] = {where, fromBullet(point.m_normalWorldOnB),
+                                               point.getDistance()};
+            }
         }
+        if (touch.count > 0) contacts.touch(touch);
     }
     for (const ContactEvent& event : contacts.finishStep()) deliver(event);
 }

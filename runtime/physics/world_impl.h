@@ -84,6 +84,7 @@ struct PhysicsWorld::Impl {
     // Structure: who is in the simulation, with which shape (world_structure.cpp).
     void syncStructure(Vector3 gravity);
     void placeCollider(ColliderSlot& slot);
+    BodySlot* attachedBody(const ColliderSlot& slot) const;
     void leavePlace(ColliderSlot& slot);
     void enterPlace(ColliderSlot& slot);
     void syncBody(BodySlot& slot, const std::vector<ColliderSlot*>& children, Vector3 gravity);
@@ -92,6 +93,7 @@ struct PhysicsWorld::Impl {
     // Every body takes its properties again at the next sync (the gravity changed).
     void invalidateProperties();
     void addToWorld(BodySlot& slot);
+    void wakeAll();
     void removeFromWorld(BodySlot& slot);
     void dropBody(BodySlot& slot);
     void dropCollider(ColliderSlot& slot);
@@ -117,6 +119,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderSlot>> colliders;
     std::unordered_map<const RigidBody*, BodySlot*> bodyByAddress;
     std::uint64_t nextId = 1;
+    bool somethingLeft = false;  // a body or collider left the simulation in this sync
     ContactTracker contacts;
 };
 

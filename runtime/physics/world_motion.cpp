@@ -17,6 +17,12 @@ btTransform bodyTransform(const Pose& pose, Vector3 centerOfMass) {
     return toBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
 }
 
+bool pushed(const PhysicsAccess::PendingMotion& pending) {
+    const Vector3 zero{};
+    return pending.force != zero || pending.torque != zero || pending.velocityChange != zero ||
+           pending.torqueImpulse != zero || pending.angularVelocityChange != zero;
+}
+
 float damping(float drag, float step) {
     return std::max(0.0f, 1.0f - drag * step);
 }
@@ -35,6 +41,7 @@ void PhysicsWorld::Impl::syncPoses() {
         } else if (moved) {
             slot->body->setWorldTransform(placed);
             slot->body->setInterpolationWorldTransform(placed);
+            slot->body->activate(true);
         }
         // Queries between steps must find a moved body where it now is.
         if (moved) world.updateSingleAabb(slot->body.get());
@@ -61,10 +68,15 @@ void PhysicsWorld::Impl::applyMotion(float step) {
             slot->stepVelocity = fromBullet(target.getLinearVelocity());
             continue;
         }
+        if (!edited && !pushed(pending) && !target.isActive()) {
+            slot->stepVelocity = {};  // asleep and left alone
+            continue;
+        }
         if (edited) {
             target.setLinearVelocity(toBullet(body.velocity()));
             target.setAngularVelocity(toBullet(body.angularVelocity()));
         }
+        if (edited || pushed(pending)) target.activate(true);
         target.setLinearVelocity(target.getLinearVelocity() +
                                  toBullet(pending.velocityChange) * target.getLinearFactor());
         target.setAngularVelocity(target.getAngularVelocity() +
@@ -84,6 +96,7 @@ void PhysicsWorld::Impl::writeBack() {
         if (!slot->inWorld) continue;
         RigidBody& body = *slot->ref;
         btRigidBody& source = *slot->body;
+        if (!source.isActive() && !slot->kinematic) continue;  // asleep: nothing moved
         if (!slot->kinematic) {
             const btVector3 spin = source.getAngularVelocity();
             const float limit = body.maxAngularVelocity();

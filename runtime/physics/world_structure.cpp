@@ -1,5 +1,6 @@
 // Who is in the simulation, and with which shape.
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "runtime/physics/bullet_math.h"
@@ -71,14 +72,26 @@ void PhysicsWorld::Impl::syncStructure(Vector3 gravity) {
         if (slot->place == ColliderSlot::Place::Child) slot->body->wanted.push_back(slot.get());
     }
     for (auto& slot : bodies) syncBody(*slot, slot->wanted, gravity);
+    // What rested on something that went must not hang in the air asleep.
+    if (std::exchange(somethingLeft, false)) wakeAll();
+}
+
+// The collider's body; when last time's sits on the collider's own object it is
+// still the nearest, which spares the walk up the parents for most colliders.
+BodySlot* PhysicsWorld::Impl::attachedBody(const ColliderSlot& slot) const {
+    const Collider& collider = *slot.ref;
+    if (slot.body && slot.body->ref && &slot.body->ref->gameObject() == &collider.gameObject()) {
+        return slot.body;
+    }
+    const RigidBody* owner = collider.attachedRigidBody();
+    return owner ? slotOf(owner) : nullptr;
 }
 
 void PhysicsWorld::Impl::placeCollider(ColliderSlot& slot) {
     using Place = ColliderSlot::Place;
     Collider& collider = *slot.ref;
     const bool live = collider.enabled() && collider.gameObject().activeInHierarchy();
-    RigidBody* owner = live ? collider.attachedRigidBody() : nullptr;
-    BodySlot* body = owner ? slotOf(owner) : nullptr;
+    BodySlot* body = live ? attachedBody(slot) : nullptr;
     const Place place = !live                  ? Place::Out
                         : collider.isTrigger() ? Place::Trigger
                         : body                 ? Place::Child
@@ -107,6 +120,7 @@ void PhysicsWorld::Impl::leavePlace(ColliderSlot& slot) {
     if (slot.object) {
         world.removeCollisionObject(slot.object.get());
         slot.object.reset();
+        somethingLeft = true;
     }
     if (slot.place == ColliderSlot::Place::Child && slot.body) {
         // The compound still points at this shape: out of the world until rebuilt.
@@ -241,6 +255,7 @@ void PhysicsWorld::Impl::applyBodyProperties(BodySlot& slot, Vector3 gravity) {
                                         RigidBodyConstraints::FreezeRotationZ));
     // Our drag is applied by hand, the way the game expects it.
     target.setDamping(0.0f, 0.0f);
+    if (slot.inWorld && !slot.kinematic) target.activate(true);
     if (!slot.children.empty()) {
         const PhysicsMaterial& material = slot.children.front()->ref->material();
         target.setFriction(material.friction);
@@ -256,8 +271,11 @@ void PhysicsWorld::Impl::invalidateProperties() {
 void PhysicsWorld::Impl::addToWorld(BodySlot& slot) {
     if (slot.inWorld) return;
     world.addRigidBody(slot.body.get());
-    // No sleeping: every body is simulated every step, which keeps contacts honest.
-    slot.body->forceActivationState(DISABLE_DEACTIVATION);
+    // A dynamic body at rest falls asleep and costs nothing until touched, pushed
+    // or moved; its contacts stand as they were. Kinematic bodies push others
+    // about, so they never sleep.
+    slot.body->forceActivationState(slot.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    slot.body->setDeactivationTime(0.0f);
     slot.inWorld = true;
 }
 
@@ -265,6 +283,13 @@ void PhysicsWorld::Impl::removeFromWorld(BodySlot& slot) {
     if (!slot.inWorld) return;
     world.removeRigidBody(slot.body.get());
     slot.inWorld = false;
+    somethingLeft = true;
+}
+
+void PhysicsWorld::Impl::wakeAll() {
+    for (auto& slot : bodies) {
+        if (slot->inWorld && !slot->kinematic) slot->body->activate(true);
+    }
 }
 
 void PhysicsWorld::Impl::dropBody(BodySlot& slot) {

@@ -44,9 +44,11 @@ class ContactTest : public PhysicsTest {
         mover.addComponent<ContactLog>(&journal);
         return mover;
     }
+    // Stops early if the mover is destroyed on the way.
     void slide(GameObject& mover, int count) {
-        for (int i = 0; i < count; ++i) {
-            mover.transform().translate({0.2f, 0, 0});
+        const Ref<GameObject> handle(mover);
+        for (int i = 0; i < count && handle; ++i) {
+            handle->transform().translate({0.2f, 0, 0});
             steps(1);
         }
     }

@@ -156,5 +156,26 @@ TEST_F(RigidBodyTest, ACentreOfMassOffsetMovesWhereTheBodyTurns) {
     EXPECT_GT(std::abs(body.position().x), 0.5f);
 }
 
+TEST_F(RigidBodyTest, BodiesAtRestSleepButWakeWhenPushedOrLeftWithoutSupport) {
+    buildBox({.name = "Shelf", .position = {0, 2, 0}, .size = {4, 0.2f, 4}});
+    buildBox({.name = "Zone", .position = {1, 2.5f, 0}, .size = {1, 1, 1}, .trigger = true})
+        .addComponent<ContactLog>(&journal);
+    GameObject& crate = buildBox({.name = "Crate", .position = {1, 2.6f, 0}, .mass = 10});
+    GameObject& pushed = buildBox({.name = "Pushed", .position = {-1, 2.6f, 0}, .mass = 10});
+    steps(200);  // long at rest: asleep
+    journal.clear();
+    steps(10);
+    EXPECT_EQ(journal.size(), 10u);  // a sleeper still stays in its trigger, every step
+
+    pushed.getComponent<RigidBody>()->addForce({0, 0, 2}, ForceMode::VelocityChange);
+    steps(10);
+    EXPECT_GT(pushed.transform().position().z, 0.2f);
+
+    destroyImmediate(*findByName("Shelf"));
+    steps(20);
+    // Nothing holds it up any more: 0.4 s of free fall.
+    EXPECT_NEAR(crate.getComponent<RigidBody>()->velocity().y, -3.9f, 0.2f);
+}
+
 }  // namespace
 }  // namespace engine::testing

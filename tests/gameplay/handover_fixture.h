@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/GameManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/UiManagerObject.h"
+#include "gameplay/VehicleProperties.h"
+#include "gameplay/session_fixture.h"
+#include "platform/navigation.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/vehicle/chase_camera.h"
+#include "platform/vehicle/drift_listener.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace engine::testing {
+
+// Stands in for the vehicle's drift detector: it only has to be switched.
+class DriftProbe : public Behaviour, public DriftListener {
+  public:
+    void UpdateDriftStatus(bool) override {}
+};
+
+// A free-mode gameplay scene on flat ground: the HUD's control sets and
+// covers, the vehicle manager with both camera rigs, the navigation markers,
+// the character, the session's vehicle and two templates for delivery.
+// Vehicles carry an exit point 2 m to their left, a delivery point 8 m
+// behind, a parked marker, lights, an audio group, a shadow and a drift probe.
+class HandOverTest : public SessionServices, public EngineTest {
+  protected:
+    HandOverTest();
+
+    // A drivable vehicle as the scene's vehicles are made.
+    static Template carTemplate(std::string name);
+    GameObject& spawnCar(Vector3 position, const std::string& name = "Car");
+
+    GameManager& manager() { return *GameManager::Instance; }
+    UiManagerObject& hud() { return *UiManagerObject::instance; }
+    static VehicleProperties& properties(GameObject& car) {
+        return *car.getComponent<VehicleProperties>();
+    }
+    static RigidBody& body(GameObject& car) { return *car.getComponent<RigidBody>(); }
+    static VehicleController& controller(GameObject& car) {
+        return *car.getComponent<VehicleController>();
+    }
+    static bool shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
+    // Real time runs in frames of 1/60 s, so a 50 ms wait ends in the third frame.
+    void milliseconds(int ms) { frames((ms * 60 + 999) / 1000); }
+
+    Ref<GameObject> car;
+    Ref<GameObject> character;
+    Ref<Transform> tpsCamera;
+    Ref<Transform> vehicleCamera;
+    Ref<ChaseCamera> chase;
+    Ref<NavigationMarkers> markers;
+    Ref<Transform> weather;
+    Ref<Transform> trafficSpawn;
+    int driftPresses = 0;
+
+  private:
+    void buildScene();
+};
+
+}  // namespace engine::testing
