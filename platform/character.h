@@ -35,7 +35,7 @@ class ThirdPersonCharacter : public Behaviour {
 
 // The player-input component of a walking character: while enabled, every
 // physics step it reads the touch joystick ("Horizontal", "Vertical") and the
-// jump button ("Jump") of TouchControls, turns them by the camera's heading, and
+// jump button ("Jump") of the touch controls, turns them by the camera's heading, and
 // passes them to the character on its object. Disabled, the character stops.
 class CharacterInput : public Behaviour {
   public:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/vehicle/ground_material.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ struct VehicleSettings {
     bool useParticleEffects = true;
     // In table order; ground whose material is not listed uses the first entry's grip.
     std::vector<GroundMaterial> groundMaterials{GroundMaterial{}};
-    // Names of the audio clips played, one at random, when a nitrous burn stops.
-    std::vector<std::string> blowoffClips;
+    // The clips played, one at random, when a nitrous burn stops.
+    std::vector<AudioClip> blowoffClips;
 
     // The ground material for a physics material name: its entry, else the first
     // one, else null for an empty table.

@@ -17,10 +17,10 @@ void CharacterInput::onPhysicsStep() {
             right = cross(Vector3::up(), forward);
         }
     }
-    const float across = TouchControls::axis(TouchControls::kHorizontal);
-    const float along = TouchControls::axis(TouchControls::kVertical);
-    character->move(forward * along + right * across,
-                    TouchControls::axis(TouchControls::kJump) > 0.5f);
+    const TouchControls& touch = touchControls();
+    const float across = touch.axis(TouchControls::kHorizontal);
+    const float along = touch.axis(TouchControls::kVertical);
+    character->move(forward * along + right * across, touch.axis(TouchControls::kJump) > 0.5f);
 }
 
 void CharacterInput::onDisable() {

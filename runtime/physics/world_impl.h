@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/engine/object.h"
+#include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "runtime/physics/bullet_math.h"
 #include "runtime/physics/contact_tracker.h"
 #include "runtime/physics/physics_world.h"
 
@@ -30,6 +32,15 @@ struct Pose {
                a.rotation.w == b.rotation.w;
     }
 };
+
+inline Pose poseOf(const Transform& transform) {
+    return {transform.position(), transform.rotation()};
+}
+
+// Where the library keeps a body: at its centre of mass.
+inline btTransform bodyTransform(const Pose& pose, Vector3 centerOfMass) {
+    return toBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
+}
 
 // What a library collision object stands for (its user index).
 enum class ProxyKind : int { Body = 1, Standalone = 2 };

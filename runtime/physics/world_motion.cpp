@@ -9,14 +9,6 @@
 namespace engine {
 namespace {
 
-Pose poseOf(const Transform& transform) {
-    return {transform.position(), transform.rotation()};
-}
-
-btTransform bodyTransform(const Pose& pose, Vector3 centerOfMass) {
-    return toBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
-}
-
 bool pushed(const PhysicsAccess::PendingMotion& pending) {
     const Vector3 zero{};
     return pending.force != zero || pending.torque != zero || pending.velocityChange != zero ||

@@ -24,10 +24,6 @@ Pose relativePose(const Transform& from, const Transform& ancestor) {
     return pose;
 }
 
-btTransform bodyTransform(const Pose& pose, Vector3 centerOfMass) {
-    return toBullet(pose.position + pose.rotation * centerOfMass, pose.rotation);
-}
-
 btVector3 axisFactors(RigidBodyConstraints set, RigidBodyConstraints x, RigidBodyConstraints y,
                       RigidBodyConstraints z) {
     return btVector3(hasConstraint(set, x) ? 0.0f : 1.0f, hasConstraint(set, y) ? 0.0f : 1.0f,
@@ -156,7 +152,7 @@ void PhysicsWorld::Impl::enterPlace(ColliderSlot& slot) {
                            : btCollisionObject::CF_STATIC_OBJECT);
     }
     object.setCollisionFlags(flags);
-    slot.pose = {collider.transform().position(), collider.transform().rotation()};
+    slot.pose = poseOf(collider.transform());
     object.setWorldTransform(toBullet(slot.pose.position, slot.pose.rotation) * slot.offset);
     world.addCollisionObject(&object);
     // Whatever moves with a body is checked every step; scenery only when it moves.
@@ -207,7 +203,7 @@ void PhysicsWorld::Impl::rebuildBody(BodySlot& slot, const std::vector<ColliderS
     }
     slot.body->setCollisionShape(shape.get());
     slot.shape = std::move(shape);
-    slot.pose = {body.transform().position(), body.transform().rotation()};
+    slot.pose = poseOf(body.transform());
     const btTransform placed = bodyTransform(slot.pose, slot.centerOfMass);
     slot.body->setWorldTransform(placed);
     slot.body->setInterpolationWorldTransform(placed);

@@ -5,6 +5,7 @@
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/input/touch_controls_stand_in.h"
 
 namespace engine {
 
@@ -16,12 +17,14 @@ class StandInServices {
     ApplicationStandIn application;
     AudioListenerStandIn listener;
     RecordingAnalytics analytics;
+    TouchControlsStandIn touch;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
     ServiceInstall<Application> applicationInstall_{application};
     ServiceInstall<AudioListener> listenerInstall_{listener};
     ServiceInstall<Analytics> analyticsInstall_{analytics};
+    ServiceInstall<TouchControls> touchInstall_{touch};
 };
 
 }  // namespace engine

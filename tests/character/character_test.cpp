@@ -4,6 +4,7 @@
 #include "platform/character.h"
 #include "platform/touch_controls.h"
 #include "runtime/character/character_template.h"
+#include "runtime/input/touch_controls_stand_in.h"
 #include "runtime/physics/scene_shapes.h"
 
 namespace engine::testing {
@@ -12,12 +13,12 @@ namespace {
 class CharacterTest : public PhysicsTest {
   protected:
     void SetUp() override {
-        TouchControls::resetAxes();
         buildGround(200);
         character = &spawnCharacter({0, 0, 0});
         steps(10);
     }
-    void TearDown() override { TouchControls::resetAxes(); }
+    TouchControlsStandIn touch;
+    ServiceInstall<TouchControls> installTouch{touch};
     GameObject* character = nullptr;
 };
 
@@ -25,7 +26,7 @@ TEST_F(CharacterTest, WalksWhereTheJoystickPointsRelativeToTheCamera) {
     GameObject& camera = createObject("Camera");
     camera.transform().setRotation(Quaternion::euler(20, 90, 0));  // looking along +x, a bit down
     character->getComponent<CharacterInput>()->cameraTransform = Ref<Transform>(camera.transform());
-    TouchControls::setAxis(TouchControls::kVertical, 1);
+    touch.setAxis(TouchControls::kVertical, 1);
     steps(100);
     const Vector3 at = character->transform().position();
     EXPECT_NEAR(at.x, 7.6f, 0.2f);  // 4 m/s after a 0.2 s run-up
@@ -36,7 +37,7 @@ TEST_F(CharacterTest, WalksWhereTheJoystickPointsRelativeToTheCamera) {
 }
 
 TEST_F(CharacterTest, DisablingThePlayerInputStopsTheCharacter) {
-    TouchControls::setAxis(TouchControls::kHorizontal, 1);
+    touch.setAxis(TouchControls::kHorizontal, 1);
     steps(50);
     character->getComponent<CharacterInput>()->setEnabled(false);
     steps(50);
@@ -49,7 +50,7 @@ TEST_F(CharacterTest, DisablingThePlayerInputStopsTheCharacter) {
 TEST_F(CharacterTest, JumpsOnlyFromTheGround) {
     auto& walker = *character->getComponent<ThirdPersonCharacter>();
     ASSERT_TRUE(walker.isGrounded());
-    TouchControls::setAxis(TouchControls::kJump, 1);
+    touch.setAxis(TouchControls::kJump, 1);
     steps(10);
     EXPECT_GT(character->transform().position().y, 0.5f);
     EXPECT_FALSE(walker.isGrounded());
