@@ -17,15 +17,6 @@ namespace {
 // and so on; x5 is the top.
 constexpr std::array<float, 5> kClimbAbove{0.0f, 200.0f, 1200.0f, 3200.0f, 9200.0f};
 
-// Toward zero like a plain cast, but defined for every float: a designer's zero
-// divisor gives infinity or NaN, which a cast would turn into undefined behaviour.
-int TruncateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return INT_MAX;
-    if (value <= -2147483648.0f) return INT_MIN;
-    return static_cast<int>(value);
-}
-
 int AddHeld(int total, int amount) {
     const std::int64_t sum = std::int64_t{total} + amount;
     return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
@@ -110,7 +101,9 @@ void DriftPhysics::Score(float dt) {
     driftPoint += dt * static_cast<float>(driftFactor) * kPointsPerSecond;
     if (driftCanvasManager) driftCanvasManager->UpdatePoint(driftPoint);
     const auto step = static_cast<std::size_t>(std::clamp(driftFactor, 0, kTopFactor));
-    DevidedNumber = TruncateToInt(driftPoint / TargetValuesDevided[step]);
+    // Truncated through the saturating conversion: a designer's zero divisor gives
+    // infinity or NaN, which a plain cast would make undefined.
+    DevidedNumber = engine::roundToInt(std::trunc(driftPoint / TargetValuesDevided[step]));
     StepFactor();
     if (driftCanvasManager) driftCanvasManager->UpdateFactor(driftFactor, DevidedNumber);
 }

@@ -185,6 +185,16 @@ TEST_F(DriftTest, TheMultiplierClimbsOneStepAFrameOnlyOncePastEachThreshold) {
     }
 }
 
+TEST_F(DriftTest, AZeroProgressDivisorSetOnAVehicleGivesADigitInsteadOfFailing) {
+    drift.TargetValuesDevided[0] = 0;
+    drift.TargetValuesDevided[1] = 0;
+    scoringAt(0, 0);  // 0 / 0
+    ticks(1);
+    EXPECT_EQ(display.factor->text(), "x1.0");
+    ticks(1);  // 1.5625 / 0
+    EXPECT_EQ(display.factor->text(), "x1.2147483647");
+}
+
 TEST_F(DriftTest, AReleasedDriftScoresThroughItsGraceTimeThenBanksItsRoundedPoints) {
     slide(128);
     const float atRelease = drift.driftPoint;
