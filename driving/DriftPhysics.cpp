@@ -139,7 +139,10 @@ void DriftPhysics::DriftEnd(bool isOK) {
     isDrifting = false;
 }
 
+// Contacts reach a disabled behaviour too; only the car the player drives may
+// crash the scene's one drift, and a parked car's stored velocities are stale.
 void DriftPhysics::onCollisionEnter(const engine::Collision& collision) {
+    if (!isActiveAndEnabled()) return;
     const bool prop = collision.compareTag("RigidKine");
     if (prop || collision.compareTag("TrafficCar")) KeepMomentum(collision);
     if (!(waitDriftFailed > 0.0f) && !prop && !collision.compareTag("DriftOK")) DriftEnd(false);

@@ -288,6 +288,19 @@ TEST_F(DriftTest, ContactsCrashTheDriftOrKeepTheMomentumByTag) {
     }
 }
 
+TEST_F(DriftTest, ContactsOfAVehicleThePlayerIsNotDrivingAreLeftAlone) {
+    slide(64);
+    drift.setEnabled(false);  // the player got out
+    body.setVelocity({0, 0, 3});
+    const Collision contact = contactWith("TrafficCar", true);
+    drift.onCollisionEnter(contact);
+    EXPECT_TRUE(drift.isDrifting);
+    EXPECT_EQ(drift.waitDriftFailed, 0.0f);
+    EXPECT_EQ(body.velocity().z, 3.0f);
+    EXPECT_TRUE(contact.rigidBody->isKinematic());
+    EXPECT_EQ(display.flourish->playCount(), 0);
+}
+
 TEST_F(DriftTest, ACrashLocksDriftsOutForASecondAndTheNextDriftStartsFromTheGaugeItLeft) {
     slide(64);
     ASSERT_TRUE(drift.isDriftScoring);
