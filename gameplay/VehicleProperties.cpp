@@ -29,6 +29,10 @@ void VehicleProperties::onCreate() {
 }
 
 void VehicleProperties::onStart() {
+    FindAudioSources();
+}
+
+void VehicleProperties::FindAudioSources() {
     if (engine::Transform* sources = transform().find(kAudioSourcesName)) {
         AllAudioSource = sources->gameObject();
     }
@@ -97,11 +101,7 @@ engine::Async VehicleProperties::GetOutVehicle() {
     }
     if (!TrafficVehicle) {
         ShowShadowPlane(false);
-        if (!AllAudioSource) {
-            if (engine::Transform* sources = transform().find(kAudioSourcesName)) {
-                AllAudioSource = sources->gameObject();
-            }
-        }
+        if (!AllAudioSource) FindAudioSources();
         SetObjectActive(AllAudioSource, false);
         if (Grounded) {
             if (Rb) {
@@ -115,13 +115,13 @@ engine::Async VehicleProperties::GetOutVehicle() {
             // Entered again while held in the air: it is being driven now, so it
             // must not be slowed down or frozen on landing.
             if (switches == exit) {
+                if (Rb) Rb->setKinematic(false);
+                const engine::Vector3 angles = transform().eulerAngles();
+                transform().setEulerAngles({angles.x, angles.y, 0.0f});
                 if (Rb) {
-                    Rb->setKinematic(false);
                     Rb->setAngularDrag(0.05f);
                     Rb->setDrag(5.0f);
                 }
-                const engine::Vector3 angles = transform().eulerAngles();
-                transform().setEulerAngles({angles.x, angles.y, 0.0f});
                 landingWatch = startRoutine(CheckisGrounded());
             }
         }

@@ -71,6 +71,7 @@ class VehicleProperties : public engine::Behaviour {
 
   private:
     bool CheckGround();
+    void FindAudioSources();
     void ShowShadowPlane(bool shown) const;
     void WakeUp();
     void Park();

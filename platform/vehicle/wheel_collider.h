@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/collider.h"
+#include "platform/rendering/particle_system.h"
 
 namespace engine {
 
@@ -64,15 +65,17 @@ class WheelCollider final : public Component {
 
     // Makes one ground-particle object per ground material of the controller's
     // settings (each call adds a further set), parented here with zero offset and
-    // its emission off. Nothing when the settings switch particles off.
+    // the emission of its particle system off. Nothing when the settings switch
+    // particles off. While the wheel slides, the particles of the ground it is on
+    // emit.
     void GenrateWheelParticals();
     struct Particles {
         std::string physicsMaterial;
         Ref<GameObject> object;
     };
     const std::vector<Particles>& particles() const { return particles_; }
-    // The particle object created last.
-    GameObject* emissionHandle() const { return emissionHandle_.get(); }
+    // The particle system of the object created last, or null.
+    ParticleSystem* emissionHandle() const { return emissionHandle_.get(); }
 
   private:
     friend struct WheelAccess;
@@ -87,7 +90,7 @@ class WheelCollider final : public Component {
     float spin_ = 0.0f;  // degrees the visual has rolled
     std::vector<Particles> particles_;
     std::vector<bool> emitting_;
-    Ref<GameObject> emissionHandle_;
+    Ref<ParticleSystem> emissionHandle_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
-#include "platform/vehicle/particle_emission.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace engine {
@@ -29,11 +28,10 @@ void WheelCollider::GenrateWheelParticals() {
                                             transform().rotation(), &transform());
         particles.transform().setLocalPosition({});
         particles.transform().setLocalRotation(Quaternion::identity());
-        if (auto* emission = particles.getComponent<ParticleEmission>()) {
-            emission->setEmitting(false);
-        }
+        auto* system = particles.getComponent<ParticleSystem>();
+        if (system) system->settings().emissionEnabled = false;
         particles_.push_back({material.physicsMaterial, Ref<GameObject>(particles)});
-        emissionHandle_ = Ref<GameObject>(particles);
+        emissionHandle_ = Ref<ParticleSystem>(system);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
-#include "platform/vehicle/particle_emission.h"
+#include "platform/rendering/particle_system.h"
 #include "runtime/physics/physics_world.h"
 #include "runtime/vehicle/tyre_model.h"
 #include "runtime/vehicle/wheel_access.h"
@@ -118,8 +118,8 @@ void switchParticles(WheelCollider& wheel, const WheelHit* hit, const VehicleSet
         const bool wanted = ground && ground->physicsMaterial == particles.physicsMaterial;
         if (wanted == emitting[i] || !particles.object) continue;
         emitting[i] = wanted;
-        if (auto* emission = particles.object->getComponent<ParticleEmission>()) {
-            emission->setEmitting(wanted);
+        if (auto* system = particles.object->getComponent<ParticleSystem>()) {
+            system->settings().emissionEnabled = wanted;
         }
     }
 }

@@ -3,15 +3,12 @@
 #include "platform/character.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene_loader.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
 namespace {
 
-Ref<GameObject> hidden(const std::string& name, Transform* parent) {
-    GameObject& object = createObject(name, parent);
-    object.setActive(false);
-    return object;
-}
+using testing_support::hidden;
 
 Transform& point(const std::string& name, Transform* parent, Vector3 position, float yaw) {
     GameObject& object = createObject(name, parent);

@@ -4,25 +4,17 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/rendering/particle_system.h"
 #include "platform/vehicle/chase_camera.h"
-#include "platform/vehicle/particle_emission.h"
 #include "platform/vehicle/vehicle_camera_settings.h"
 #include "vehicle/vehicle_fixture.h"
 
 namespace engine::testing {
 namespace {
 
-class Smoke : public Behaviour, public ParticleEmission {
-  public:
-    void setEmitting(bool emitting) override { emitting_ = emitting; }
-    bool emitting() const override { return emitting_; }
-
-  private:
-    bool emitting_ = true;  // made emitting: the wheel must switch it off
-};
-
+// Made emitting: the wheel must switch it off.
 Template smokeTemplate(const char* name) {
-    return {name, [](GameObject& root) { root.addComponent<Smoke>(); }};
+    return {name, [](GameObject& root) { root.addComponent<ParticleSystem>(); }};
 }
 
 class WheelEffectsTest : public VehicleTest {
@@ -47,9 +39,9 @@ TEST_F(WheelEffectsTest, EachCallMakesOneParticleObjectPerGroundMaterial) {
     for (const auto& particles : rearRight().particles()) {
         EXPECT_EQ(particles.object->transform().parent(), &rearRight().transform());
         EXPECT_EQ(particles.object->transform().localPosition(), Vector3{});
-        EXPECT_FALSE(particles.object->getComponent<Smoke>()->emitting());
+        EXPECT_FALSE(particles.object->getComponent<ParticleSystem>()->isEmitting());
     }
-    EXPECT_EQ(rearRight().emissionHandle()->name(), "Dust");
+    EXPECT_EQ(rearRight().emissionHandle()->gameObject().name(), "Dust");
     rearRight().GenrateWheelParticals();
     EXPECT_EQ(rearRight().particles().size(), 4u);
 
@@ -64,16 +56,16 @@ TEST_F(WheelEffectsTest, TheGroundsParticlesEmitWhileTheWheelSlides) {
     controller->settings = twoMaterials();
     findByName("Ground")->getComponent<BoxCollider>()->setMaterial({.name = "Grass"});
     rearRight().GenrateWheelParticals();
-    const auto& smoke = *rearRight().particles()[0].object->getComponent<Smoke>();
-    const auto& dust = *rearRight().particles()[1].object->getComponent<Smoke>();
+    const auto& smoke = *rearRight().particles()[0].object->getComponent<ParticleSystem>();
+    const auto& dust = *rearRight().particles()[1].object->getComponent<ParticleSystem>();
     reach(18);
-    EXPECT_FALSE(dust.emitting());
+    EXPECT_FALSE(dust.isEmitting());
     controller->steerInput = 0.6f;
     controller->handbrakeInput = 1;
     steps(30);
     ASSERT_TRUE(controller->isSliding());
-    EXPECT_TRUE(dust.emitting());
-    EXPECT_FALSE(smoke.emitting());
+    EXPECT_TRUE(dust.isEmitting());
+    EXPECT_FALSE(smoke.isEmitting());
 }
 
 TEST_F(VehicleTest, TheChaseCameraTakesTheTargetsSettingsAndFollowsBehind) {

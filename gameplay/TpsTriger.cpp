@@ -1,0 +1,35 @@
+#include "gameplay/TpsTriger.h"
+
+#include "gameplay/GameControl.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/SetObjectActive.h"
+#include "gameplay/Tags.h"
+#include "platform/character.h"
+#include "platform/engine/game_object.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace {
+
+void ShowGetInButton(bool shown) {
+    if (GameControl* controls = GameControl::manager.get()) {
+        SetObjectActive(controls->getInVehicle, shown);
+    }
+}
+
+}  // namespace
+
+// A handle on something without a vehicle controller offers nothing.
+void TpsTriger::onTriggerStay(engine::Collider& other) {
+    if (!other.compareTag(Tags::Carhandle)) return;
+    auto* input = getComponentInParent<engine::CharacterInput>();
+    if (!input || !input->enabled()) return;
+    auto* owner = other.getComponentInParent<engine::VehicleController>();
+    GameManager* vehicles = GameManager::Instance.get();
+    if (!owner || !vehicles) return;
+    vehicles->CurrentCar = owner->gameObject();
+    ShowGetInButton(true);
+}
+
+void TpsTriger::onTriggerExit(engine::Collider& other) {
+    if (other.compareTag(Tags::Carhandle)) ShowGetInButton(false);
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/GameControl.h"
+#include "gameplay/TpsTriger.h"
+#include "gameplay/handover_fixture.h"
+#include "platform/character.h"
+#include "platform/physics/box_collider.h"
+
+namespace engine::testing {
+namespace {
+
+// A get-in handle 4 m behind the vehicle, the character's proximity trigger,
+// and the control relay with its get-in button hidden.
+class GetInProximity : public HandOverTest {
+  protected:
+    GetInProximity() {
+        GameObject& relay = createObject("GameControl");
+        GameControl& controls = relay.addComponent<GameControl>();
+        controls.getInVehicle = createObject("GetInButton", &relay.transform());
+        controls.getInVehicle->setActive(false);
+        button = controls.getInVehicle;
+
+        handle = createObject("Handle", &car->transform());
+        handle->setTag("Carhandle");
+        handle->transform().setLocalPosition({0, 0.5f, -4});
+        handle->addComponent<BoxCollider>().setTrigger(true);
+        character->addComponent<TpsTriger>();
+    }
+    void walkTo(Vector3 position) {
+        character->transform().setPosition(position);
+        seconds(0.1);
+    }
+
+    Ref<GameObject> button;
+    Ref<GameObject> handle;
+};
+
+TEST_F(GetInProximity, StandingAtAHandlePicksItsVehicleAndOffersTheButtonUntilLeaving) {
+    ASSERT_EQ(manager().CurrentCar, nullptr);
+    walkTo(handle->transform().position() + Vector3{0, -0.4f, 0});
+    EXPECT_EQ(manager().CurrentCar, car.get());
+    EXPECT_TRUE(shown(button));
+
+    walkTo({-20, 0.1f, 0});
+    EXPECT_FALSE(shown(button));
+    EXPECT_EQ(manager().CurrentCar, car.get()) << "kept for the get-in";
+}
+
+TEST_F(GetInProximity, NothingIsOfferedWithoutTheCharactersInputOrAVehicleAtTheHandle) {
+    GameObject& loose = createObject("LooseHandle");
+    loose.setTag("Carhandle");
+    GameObject& other = createObject("Kerb");
+    other.setTag("Untagged");
+    TpsTriger& proximity = *character->getComponent<TpsTriger>();
+
+    proximity.onTriggerStay(loose.addComponent<BoxCollider>());
+    proximity.onTriggerStay(other.addComponent<BoxCollider>());
+    character->getComponent<CharacterInput>()->setEnabled(false);
+    proximity.onTriggerStay(*handle->getComponent<BoxCollider>());
+    EXPECT_EQ(manager().CurrentCar, nullptr);
+    EXPECT_FALSE(shown(button));
+}
+
+}  // namespace
+}  // namespace engine::testing
