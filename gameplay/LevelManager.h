@@ -16,6 +16,7 @@
 #include "platform/rendering/particle_system.h"
 #include "platform/vehicle/chase_camera.h"
 
+class DriftCanvasManager;
 class OpenWorldManager;
 
 // Builds the session of the gameplay scene from the stored choices: the open
@@ -44,6 +45,9 @@ class LevelManager : public engine::Behaviour {
     engine::Ref<engine::ChaseCamera> vehicleCamera;
     engine::Ref<engine::Camera> Tpscamera;
     engine::Ref<::OpenWorldManager> OpenWorldManager;
+    // The scene's drift display, which each vehicle's drift detector takes when
+    // it has none of its own.
+    engine::Ref<DriftCanvasManager> driftCanvasManagerNow;
 
     engine::Ref<engine::ParticleSystem> snowParticleSystem;
     std::shared_ptr<engine::Material> daySkybox;

@@ -56,6 +56,11 @@ class UiManagerObject : public engine::Behaviour {
     engine::Ref<engine::ui::Text> LevelRewardText;
     engine::Ref<engine::ui::Image> fuelBar;
     engine::Ref<engine::ui::Button> Driftbutton;
+    // Nitrous: the tank gauge, the count of charges left, and the offer of a
+    // rewarded ad for more.
+    engine::Ref<engine::ui::Image> NosFiller;
+    engine::Ref<engine::ui::Text> NosCountText;
+    engine::Ref<engine::GameObject> NosButton;
     // Level count of the main list; Next leaves the gameplay scene from here on.
     int TotalLevels = 0;
 

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/vehicle/driving_controls.h"
 #include "platform/vehicle/ground_material.h"
 
 namespace engine {
 
 // Settings shared by the vehicles of a game: the ground-material table, the
-// particle switch and the nitrous blow-off clips.
+// particle switch, the nitrous blow-off clips and the kind of driving controls.
 struct VehicleSettings {
+    ControllerType controllerType = ControllerType::Mobile;
     // Off: wheels make no ground particles at all.
     bool useParticleEffects = true;
     // In table order; ground whose material is not listed uses the first entry's grip.
@@ -23,7 +25,8 @@ struct VehicleSettings {
     // one, else null for an empty table.
     const GroundMaterial* groundMaterial(const std::string& physicsMaterial) const;
 
-    // Shared, unchangeable defaults: particles on, one default material, no clips.
+    // Shared, unchangeable defaults: on-screen controls, particles on, one default
+    // material, no clips.
     static std::shared_ptr<const VehicleSettings> defaults();
 };
 

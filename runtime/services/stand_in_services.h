@@ -5,6 +5,7 @@
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/input/input_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class StandInServices {
     AudioListenerStandIn listener;
     RecordingAnalytics analytics;
     TouchControlsStandIn touch;
+    InputStandIn input;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
@@ -25,6 +27,7 @@ class StandInServices {
     ServiceInstall<AudioListener> listenerInstall_{listener};
     ServiceInstall<Analytics> analyticsInstall_{analytics};
     ServiceInstall<TouchControls> touchInstall_{touch};
+    ServiceInstall<Input> inputInstall_{input};
 };
 
 }  // namespace engine

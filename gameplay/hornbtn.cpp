@@ -1,0 +1,9 @@
+#include "gameplay/hornbtn.h"
+
+void hornbtn::playhorn() {
+    if (horn) horn->play();
+}
+
+void hornbtn::stophorn() {
+    if (horn) horn->stop();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "driving/DriftCanvasManager.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace engine::testing {
+
+// A complete drift display as a scene would lay it out, every sound with a clip.
+struct DriftDisplay {
+    DriftCanvasManager* manager = nullptr;
+    GameObject* wheelAll = nullptr;
+    ui::Image* wheel = nullptr;
+    ui::Text* factor = nullptr;
+    ui::Text* point = nullptr;
+    ui::Text* pointEnd = nullptr;
+    ui::Text* coins = nullptr;
+    Animator* flourish = nullptr;
+    AudioSource* success = nullptr;
+    AudioSource* coinSound = nullptr;
+    AudioSource* sound4x = nullptr;
+    GameObject* freeFlight = nullptr;
+
+    // Built whole, then created, as a scene's objects are.
+    static DriftDisplay build();
+};
+
+}  // namespace engine::testing
