@@ -9,11 +9,13 @@
 #include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/UiManagerObject.h"
+#include "platform/engine/objects.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/touch_controls.h"
 #include "platform/ui/button.h"
-#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/driving_controls.h"
 
 namespace {
 
@@ -121,14 +123,14 @@ void Autopilot::walkTo(engine::Vector3 point) const {
         const float length = way.magnitude();
         way = length < 0.3f ? engine::Vector3{} : way * (std::min(length, 1.0f) / length);
     }
-    engine::TouchControls::setAxis(engine::TouchControls::kHorizontal, way.x);
-    engine::TouchControls::setAxis(engine::TouchControls::kVertical, way.z);
+    engine::touchControls().setAxis(engine::TouchControls::kHorizontal, way.x);
+    engine::touchControls().setAxis(engine::TouchControls::kVertical, way.z);
 }
 
 void Autopilot::steer(engine::GameObject& car, const Target& target) {
-    auto* controller = car.getComponent<engine::VehicleController>();
+    const RCCButtons_Newe* controls = engine::findFirstObjectOfType<RCCButtons_Newe>();
     const auto* body = car.getComponent<engine::RigidBody>();
-    if (!controller || !body) return;
+    if (!controls || !body) return;
     const engine::Transform& at = car.transform();
     const engine::Vector3 local = at.inverseTransformPoint(target.point);
     const float offCourse = std::atan2(local.x, local.z) * 180.0f / 3.14159265f;
@@ -145,25 +147,20 @@ void Autopilot::steer(engine::GameObject& car, const Target& target) {
     }
     if (std::fabs(offCourse) > 45.0f) wanted = std::min(wanted, kCornerSpeed);
 
-    controller->steerInput = std::clamp(offCourse / kFullLockAngle, -1.0f, 1.0f);
-    controller->gasInput = speed < wanted ? std::clamp((wanted - speed) / 3.0f, 0.2f, 1.0f) : 0.0f;
-    controller->brakeInput =
-        speed > wanted + 1.5f ? std::clamp((speed - wanted) / 4.0f, 0.2f, 1.0f) : 0.0f;
+    const bool stopped = target.park && distance < 5.0f && speed < kStopSpeed;
+    press(controls->raceButton, !stopped && speed < wanted);
+    press(controls->brakeButton, stopped || speed > wanted + 1.5f);
     // A slide through a wide-open turn at speed: the drift the scoring counts.
-    controller->handbrakeInput =
-        !target.park && std::fabs(offCourse) > 30.0f && speed > kSlideSpeed ? 1.0f : 0.0f;
-
-    if (target.park && distance < 5.0f && speed < kStopSpeed) {
-        standStill(*controller);
-        pressGetOut();
+    press(controls->handbrakeButton,
+          !target.park && std::fabs(offCourse) > 30.0f && speed > kSlideSpeed);
+    if (controls->steeringWheel) {
+        controls->steeringWheel->setInput(stopped ? 0.0f : offCourse / kFullLockAngle);
     }
+    if (stopped) pressGetOut();
 }
 
-void Autopilot::standStill(engine::VehicleController& controller) {
-    controller.gasInput = 0.0f;
-    controller.steerInput = 0.0f;
-    controller.handbrakeInput = 0.0f;
-    controller.brakeInput = 1.0f;
+void Autopilot::press(const engine::Ref<engine::DrivingButton>& button, bool held) {
+    if (button) button->setPressing(held);
 }
 
 void Autopilot::pressGetIn() {

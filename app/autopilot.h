@@ -6,9 +6,11 @@
 
 #include "platform/math/vector3.h"
 
+#include "platform/engine/object.h"
+
 namespace engine {
 class GameObject;
-class VehicleController;
+class DrivingButton;
 }  // namespace engine
 
 // Our driver for headless sessions. It plays through the player's own inputs:
@@ -37,7 +39,7 @@ class Autopilot {
     std::optional<Target> freeTarget(engine::Vector3 from);
     void walkTo(engine::Vector3 point) const;
     void steer(engine::GameObject& car, const Target& target);
-    static void standStill(engine::VehicleController& controller);
+    static void press(const engine::Ref<engine::DrivingButton>& button, bool held);
     static void pressGetIn();
     static void pressGetOut();
 

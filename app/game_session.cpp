@@ -130,5 +130,6 @@ void GameSession::printSummary(Result result, double playedSeconds, int coinsBef
                kResults[static_cast<int>(result)], playedSeconds, plan_.options.vehicle,
                plan_.vehicleName);
     fmt::print("drive-game: coins {} -> {}, drifts banked {}, ads requested {}\n", coinsBefore,
-               PrefsManager::GetCoinsValue(), 0, ads_ ? ads_->requests() : 0);
+               PrefsManager::GetCoinsValue(), timeline_.bankedDrifts(),
+               ads_ ? ads_->requests() : 0);
 }

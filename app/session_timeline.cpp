@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/offline_ads.h"
+#include "driving/DriftPhysics.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/LevelManager.h"
@@ -20,6 +21,7 @@ bool SessionTimeline::writeTo(const std::string& path) {
 }
 
 void SessionTimeline::poll(OfflineAds* ads) {
+    pollDrifts();
     if (!file_.is_open()) return;
     pollScene();
     pollPanels();
@@ -31,6 +33,7 @@ void SessionTimeline::poll(OfflineAds* ads) {
 
 // Game time in milliseconds keeps the lines free of float formatting.
 void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
+    if (!file_.is_open()) return;
     nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
     line["details"] = std::move(details);
     file_ << line.dump() << '\n';
@@ -113,5 +116,24 @@ void SessionTimeline::pollAnalytics() {
     const auto& events = analytics_.events();
     for (; analyticsSeen_ < events.size(); ++analyticsSeen_) {
         record("analytics", events[analyticsSeen_]);
+    }
+}
+
+void SessionTimeline::pollDrifts() {
+    const LevelManager* level = LevelManager::instace.get();
+    if (!level) return;
+    for (const auto& car : level->Players) {
+        const auto* drift = car ? car->getComponent<DriftPhysics>() : nullptr;
+        if (!drift) continue;
+        DriftState& was = drifts_[car->name()];
+        const DriftState now{drift->isDrifting, drift->driftPointTotal, drift->waitDriftFailed > 0};
+        const nlohmann::json vehicle{{"vehicle", car->name()}};
+        if (now.drifting && !was.drifting) record("drift start", vehicle);
+        if (now.banked > was.banked) {
+            ++bankedDrifts_;
+            record("drift banked", {{"vehicle", car->name()}, {"points", now.banked - was.banked}});
+        }
+        if (now.crashed && !was.crashed) record("drift crash", vehicle);
+        was = now;
     }
 }

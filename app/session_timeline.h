@@ -24,8 +24,9 @@ class SessionTimeline {
 
     // False when the file cannot be written.
     bool writeTo(const std::string& path);
-    // Does nothing unless writing to a file.
+    // Counts drifts always; records only while writing to a file.
     void poll(OfflineAds* ads);
+    int bankedDrifts() const { return bankedDrifts_; }
 
   private:
     void record(const std::string& kind, nlohmann::json details);
@@ -35,6 +36,7 @@ class SessionTimeline {
     void pollCoins();
     void pollAds(OfflineAds* ads);
     void pollAnalytics();
+    void pollDrifts();
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
 
@@ -43,4 +45,12 @@ class SessionTimeline {
     std::map<std::string, nlohmann::json> seen_;
     std::size_t analyticsSeen_ = 0;
     int coins_ = -1;
+    int bankedDrifts_ = 0;
+    // Per vehicle: drifting, points banked so far, locked out after a crash.
+    struct DriftState {
+        bool drifting = false;
+        int banked = 0;
+        bool crashed = false;
+    };
+    std::map<std::string, DriftState> drifts_;
 };

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "content/drift_display.h"
 #include "content/garage_vehicle.h"
 #include "content/hud_builder.h"
 #include "content/level_builder.h"
 #include "content/scene_builders.h"
 #include "content/scene_parts.h"
 #include "content/town_builder.h"
+#include "driving/DriftCanvasManager.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
@@ -131,6 +133,7 @@ void buildGamePlayScene(const GameContent& content) {
     manager.vehicleCamera = cameras.chase;
     manager.Tpscamera = cameras.tps;
     manager.OpenWorldManager = buildOpenWorld(content.town);
+    manager.driftCanvasManagerNow = buildDriftDisplay();
     bindHudButtons(buttons);
 }
 

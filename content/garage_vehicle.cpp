@@ -2,6 +2,7 @@
 
 #include "content/scene_parts.h"
 #include "driving/CarShadow.h"
+#include "driving/DriftPhysics.h"
 #include "gameplay/VehicleProperties.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
@@ -39,7 +40,9 @@ void addGameplay(engine::GameObject& root) {
     vehicle.Lights = child("Lights", at);
     child(VehicleProperties::kAudioSourcesName, at);
     root.addComponent<CarShadow>().ombrePlane = child("ShadowPlane", at).transform();
+    // Parked until the player gets in; the hand-over enables both.
     vehicle.setEnabled(false);
+    root.addComponent<DriftPhysics>().setEnabled(false);
 }
 
 void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {

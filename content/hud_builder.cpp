@@ -6,6 +6,7 @@
 #include "gameplay/Countdowntimer.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/TimeController.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/audio.h"
@@ -20,9 +21,30 @@ engine::ui::Button& button(const std::string& name, engine::Transform& parent) {
     return child(name, parent).addComponent<engine::ui::Button>();
 }
 
+template <class T>
+T& widget(const std::string& name, engine::Transform& parent) {
+    return child(name, parent).addComponent<T>();
+}
+
+// Pedals, steering buttons and the steering wheel, handed to the vehicles by
+// the driving buttons' component; the nitrous gauge and its charges beside them.
+void buildDrivingControls(UiManagerObject& hud, engine::Transform& set) {
+    auto& controls = set.gameObject().addComponent<RCCButtons_Newe>();
+    controls.raceButton = widget<engine::DrivingButton>("RaceButton", set);
+    controls.brakeButton = widget<engine::DrivingButton>("BrakeButton", set);
+    controls.leftButton = widget<engine::DrivingButton>("LeftButton", set);
+    controls.rightButton = widget<engine::DrivingButton>("RightButton", set);
+    controls.handbrakeButton = widget<engine::DrivingButton>("HandbrakeButton", set);
+    controls.steeringWheel = widget<engine::SteeringWheel>("SteeringWheel", set);
+    hud.NosFiller = widget<engine::ui::Image>("NosFiller", set);
+    hud.NosCountText = widget<engine::ui::Text>("NosCountText", set);
+    hud.NosButton = hiddenChild("NosButton", &set);
+}
+
 void buildControlSets(UiManagerObject& hud, engine::Transform& at, HudButtons& buttons) {
     hud.panels.CarControle = child("CarControle", at);
     buttons.getOut = button("GetOutButton", hud.panels.CarControle->transform());
+    buildDrivingControls(hud, hud.panels.CarControle->transform());
     hud.panels.CarControle->setActive(false);
     hud.panels.TpsControle = child("TpsControle", at);
     engine::GameObject& getIn = hiddenChild("GetInButton", &at);
