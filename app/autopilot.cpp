@@ -58,6 +58,10 @@ std::optional<engine::Vector3> gateAfter(const CheckpointController& chain, std:
 
 }  // namespace
 
+Autopilot::Autopilot()
+    : freeRound_{{50, 0, -150}, {150, 0, -150}, {150, 0, -50},
+                 {50, 0, -50},  {-50, 0, -50},  {-50, 0, -150}} {}
+
 void Autopilot::drive() {
     GameManager* vehicles = GameManager::Instance.get();
     const UiManagerObject* hud = UiManagerObject::instance.get();
@@ -128,7 +132,9 @@ void Autopilot::walkTo(engine::Vector3 point) const {
 }
 
 void Autopilot::steer(engine::GameObject& car, const Target& target) {
-    const RCCButtons_Newe* controls = engine::findFirstObjectOfType<RCCButtons_Newe>();
+    // Looked up again only when a new scene has replaced the old controls.
+    if (!controls_) controls_ = engine::findFirstObjectOfType<RCCButtons_Newe>();
+    const RCCButtons_Newe* controls = controls_.get();
     const auto* body = car.getComponent<engine::RigidBody>();
     if (!controls || !body) return;
     const engine::Transform& at = car.transform();

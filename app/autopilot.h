@@ -8,6 +8,8 @@
 
 #include "platform/engine/object.h"
 
+class RCCButtons_Newe;
+
 namespace engine {
 class GameObject;
 class DrivingButton;
@@ -22,7 +24,8 @@ class DrivingButton;
 // In free mode it drives laps of the given round.
 class Autopilot {
   public:
-    explicit Autopilot(std::vector<engine::Vector3> freeRound) : freeRound_(std::move(freeRound)) {}
+    // Free mode: laps round the blocks south of the open world's start.
+    Autopilot();
 
     // Called once a frame, before the engine runs it.
     void drive();
@@ -44,5 +47,6 @@ class Autopilot {
     static void pressGetOut();
 
     std::vector<engine::Vector3> freeRound_;
+    engine::Ref<RCCButtons_Newe> controls_;
     std::size_t freeLeg_ = 0;
 };

@@ -42,7 +42,7 @@ SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& con
 
 GameSession::GameSession(engine::Engine& engine, engine::RecordingAnalytics& analytics,
                          SessionPlan plan)
-    : engine_(engine), plan_(std::move(plan)), timeline_(analytics), pilot_(kFreeRound) {}
+    : engine_(engine), plan_(std::move(plan)), timeline_(analytics) {}
 
 int GameSession::run() {
     if (!plan_.options.timelineFile.empty() && !timeline_.writeTo(plan_.options.timelineFile)) {
