@@ -7,6 +7,7 @@
 
 #include "driving/DriftCanvasManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/Tags.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/math/scalar.h"
@@ -143,9 +144,9 @@ void DriftPhysics::DriftEnd(bool isOK) {
 // crash the scene's one drift, and a parked car's stored velocities are stale.
 void DriftPhysics::onCollisionEnter(const engine::Collision& collision) {
     if (!isActiveAndEnabled()) return;
-    const bool prop = collision.compareTag("RigidKine");
-    if (prop || collision.compareTag("TrafficCar")) KeepMomentum(collision);
-    if (!(waitDriftFailed > 0.0f) && !prop && !collision.compareTag("DriftOK")) DriftEnd(false);
+    const bool prop = collision.compareTag(Tags::RigidKine);
+    if (prop || collision.compareTag(Tags::TrafficCar)) KeepMomentum(collision);
+    if (!(waitDriftFailed > 0.0f) && !prop && !collision.compareTag(Tags::DriftOK)) DriftEnd(false);
 }
 
 void DriftPhysics::KeepMomentum(const engine::Collision& collision) {

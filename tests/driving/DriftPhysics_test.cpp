@@ -15,6 +15,7 @@
 #include "runtime/vehicle/vehicle_template.h"
 #include "state/PrefsManager.h"
 #include "support/game_test.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
 namespace {
@@ -31,11 +32,6 @@ class DriftTest : public testing_support::GameTest {
         body.setAngularDrag(0);
         drift.driftCanvasManager = display.manager;
         car.setActive(true);
-    }
-    static GameObject& inactive(const std::string& name) {
-        GameObject& object = createObject(name);
-        object.setActive(false);
-        return object;
     }
     void ticks(int count) {
         for (int i = 0; i < count; ++i) engine.advance(kTick);
@@ -77,15 +73,15 @@ class DriftTest : public testing_support::GameTest {
     }
 
     DriftDisplay display = DriftDisplay::build();
-    GameObject& car = inactive("Car");
+    GameObject& car = *testing_support::hidden("Car", nullptr);
     RigidBody& body = car.addComponent<RigidBody>();
     DriftPhysics& drift = car.addComponent<DriftPhysics>();
 };
 
 TEST_F(DriftTest, CreationTakesTheLevelsDisplayAndSoftensTheControllerForDrifting) {
-    GameObject& bootstrap = createObject("LevelManager");
-    bootstrap.setActive(false);  // only its fields are wanted
-    LevelManager::instace = &bootstrap.addComponent<LevelManager>();
+    // Never created: only its fields are wanted.
+    LevelManager::instace =
+        testing_support::hidden("LevelManager", nullptr)->addComponent<LevelManager>();
     LevelManager::instace->driftCanvasManagerNow = display.manager;
     display.manager->gameObject().setActive(false);
 

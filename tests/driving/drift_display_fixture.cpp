@@ -4,6 +4,7 @@
 
 #include "driving/AutoDesactive.h"
 #include "platform/engine/objects.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
 namespace {
@@ -23,8 +24,7 @@ T& widget(const std::string& name, Transform& parent) {
 
 DriftDisplay DriftDisplay::build() {
     DriftDisplay parts;
-    GameObject& root = createObject("DriftCanvas");
-    root.setActive(false);
+    GameObject& root = *testing_support::hidden("DriftCanvas", nullptr);
     Transform& at = root.transform();
     parts.manager = &root.addComponent<DriftCanvasManager>();
     parts.success = &sound(root, "DriftGood");
@@ -39,8 +39,7 @@ DriftDisplay DriftDisplay::build() {
     parts.coins = &widget<ui::Text>("TotalCoins", at);
     parts.coinSound = &sound(createObject("CoinSound", &at), "Coins");
     parts.sound4x = &sound(createObject("Sound4x", &at), "Multiplier4");
-    parts.freeFlight = &createObject("FreeFlight", &at);
-    parts.freeFlight->setActive(false);
+    parts.freeFlight = testing_support::hidden("FreeFlight", &at).get();
 
     DriftCanvasManager& manager = *parts.manager;
     manager.canvasWheelAll = parts.wheelAll;

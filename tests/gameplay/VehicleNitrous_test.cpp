@@ -8,6 +8,7 @@
 #include "gameplay/driving_controls_fixture.h"
 #include "platform/vehicle/chase_camera.h"
 #include "state/PrefsManager.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
 namespace {
@@ -38,9 +39,9 @@ TEST_F(DrivingControlsTest, ABurnWidensTheViewWithFlameAndSoundAndItsEndNarrowsI
 }
 
 TEST_F(DrivingControlsTest, WithoutADrivingCameraTheLevelsVehicleCameraAndItsFirstChildAreTaken) {
-    GameObject& bootstrap = createObject("LevelManager");
-    bootstrap.setActive(false);  // only its fields are wanted
-    LevelManager::instace = &bootstrap.addComponent<LevelManager>();
+    // Never created: only its fields are wanted.
+    LevelManager::instace =
+        testing_support::hidden("LevelManager", nullptr)->addComponent<LevelManager>();
     GameObject& rig = createObject("VehicleCamera");
     LevelManager::instace->vehicleCamera = rig.addComponent<ChaseCamera>();
     auto& chase = rig.addComponent<Camera>();

@@ -3,6 +3,7 @@
 #include "platform/engine/objects.h"
 #include "runtime/physics/scene_shapes.h"
 #include "runtime/vehicle/vehicle_template.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
 
@@ -13,16 +14,14 @@ DrivingControlsTest::DrivingControlsTest() {
     gauge = &createObject("NosFiller", &screen.transform()).addComponent<ui::Image>();
     charges = &createObject("NosCountText", &screen.transform()).addComponent<ui::Text>();
     charges->setText("-");
-    adOffer = &createObject("NosButton", &screen.transform());
-    adOffer->setActive(false);
+    adOffer = testing_support::hidden("NosButton", &screen.transform()).get();
     hud->NosFiller = gauge;
     hud->NosCountText = charges;
     hud->NosButton = adOffer;
 
     GameObject& rig = createObject("DrivingCamera");
     camera = &rig.addComponent<Camera>();
-    flame = &createObject("NitrousFlame", &rig.transform());
-    flame->setActive(false);
+    flame = testing_support::hidden("NitrousFlame", &rig.transform()).get();
 
     car = &spawnVehicle({0, 0, 0});
     car->getComponent<RigidBody>()->setDrag(0.2f);

@@ -5,6 +5,7 @@
 #include "platform/engine/objects.h"
 #include "platform/ui/image.h"
 #include "support/game_test.h"
+#include "support/hidden_object.h"
 
 namespace engine::testing {
 namespace {
@@ -12,13 +13,12 @@ namespace {
 class StatBar : public testing_support::GameTest {
   protected:
     StatBar() {
-        root.setActive(false);
         bar = &root.addComponent<filled>();
         fill = &createObject("Fill", &root.transform()).addComponent<ui::Image>();
         fill->setFillAmount(0);
         root.setActive(true);
     }
-    GameObject& root = createObject("Bar");
+    GameObject& root = *testing_support::hidden("Bar", nullptr);
     filled* bar = nullptr;
     ui::Image* fill = nullptr;
 };
