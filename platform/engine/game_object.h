@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -12,6 +14,36 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+
+// Component lookups ask the same question of the same few concrete types over
+// and over, and a failing dynamic_cast walks the whole class hierarchy
+// comparing type names. So the answer for each concrete type is remembered,
+// with its pointer adjustment (fixed for a given most-derived type). Main thread
+// only, like every lookup.
+template <class T>
+T* componentCast(Component* component) {
+    struct Answer {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool converts;
+    };
+    static std::vector<Answer> answers;
+    const std::type_info* type = &typeid(*component);
+    for (const Answer& answer : answers) {
+        if (answer.type != type) continue;
+        if (!answer.converts) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset);
+    }
+    T* cast = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset =
+        cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+    answers.push_back({type, offset, cast != nullptr});
+    return cast;
+}
+
+}  // namespace detail
 
 // A named node of a scene: a transform, a tag, a layer, an active flag and an
 // ordered list of components. Create one with createObject() or instantiate()
@@ -55,7 +87,7 @@ class GameObject final : public Object {
     template <class T>
     T* getComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = detail::componentCast<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -63,7 +95,7 @@ class GameObject final : public Object {
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = detail::componentCast<T>(component.get())) found.push_back(match);
         }
         return found;
     }

@@ -1,0 +1,36 @@
+#include "engine_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct Listener {
+    virtual ~Listener() = default;
+    virtual int heard() const = 0;
+};
+
+// A second base puts the listener part at an offset inside the object.
+struct Hearing : Behaviour, Listener {
+    int value = 7;
+    int heard() const override { return value; }
+};
+
+struct Deaf : Behaviour {};
+
+TEST_F(EngineTest, RepeatedLookupsKeepFindingTheRightPartOfEachComponent) {
+    GameObject& object = createObject("a");
+    object.addComponent<Deaf>();
+    Hearing& hearing = object.addComponent<Hearing>();
+    GameObject& other = createObject("b");
+    other.addComponent<Deaf>();
+    for (int round = 0; round < 3; ++round) {
+        Listener* listener = object.getComponent<Listener>();
+        ASSERT_EQ(listener, static_cast<Listener*>(&hearing));
+        EXPECT_EQ(listener->heard(), 7);
+        EXPECT_EQ(object.getComponent<Hearing>(), &hearing);
+        EXPECT_EQ(other.getComponent<Listener>(), nullptr);
+        EXPECT_EQ(object.getComponents<Behaviour>().size(), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing
