@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,30 +45,47 @@ void keepAcrossSceneLoads(GameObject& object);
 namespace detail {
 // Every live object of every loaded scene, surviving ones included, in creation order.
 void forEachLiveObject(const std::function<bool(GameObject&)>& visit);
+// Changes whenever an object or component is created, destroyed (or marked for
+// it), activated, deactivated or re-parented, in any engine: while it holds,
+// a lookup's answer holds too.
+std::uint64_t sceneGeneration();
+
+// The answer of the last lookup of type T, valid while the scene is unchanged.
+// Game code looks the same types up every frame; most frames change nothing.
+template <class T>
+struct LookupCache {
+    static inline std::uint64_t generation = 0;
+    static inline std::vector<T*> found;
+};
+
+template <class T>
+const std::vector<T*>& liveObjectsOfType() {
+    using Cache = LookupCache<T>;
+    const std::uint64_t now = sceneGeneration();
+    if (Cache::generation == now) return Cache::found;
+    Cache::found.clear();
+    forEachLiveObject([](GameObject& object) {
+        if (object.activeInHierarchy()) {
+            for (T* match : object.getComponents<T>()) Cache::found.push_back(match);
+        }
+        return true;
+    });
+    Cache::generation = now;
+    return Cache::found;
+}
 }  // namespace detail
 
 // The first active, live component of type T (or derived) in any loaded scene.
 template <class T>
 T* findFirstObjectOfType() {
-    T* found = nullptr;
-    detail::forEachLiveObject([&](GameObject& object) {
-        if (!object.activeInHierarchy()) return true;
-        found = object.getComponent<T>();
-        return found == nullptr;
-    });
-    return found;
+    const std::vector<T*>& found = detail::liveObjectsOfType<T>();
+    return found.empty() ? nullptr : found.front();
 }
 
+// Every active, live component of type T (or derived), in creation order.
 template <class T>
 std::vector<T*> findObjectsOfType() {
-    std::vector<T*> found;
-    detail::forEachLiveObject([&](GameObject& object) {
-        if (object.activeInHierarchy()) {
-            for (T* match : object.getComponents<T>()) found.push_back(match);
-        }
-        return true;
-    });
-    return found;
+    return detail::liveObjectsOfType<T>();
 }
 
 // First active object with the tag, or null.

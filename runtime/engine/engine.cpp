@@ -25,6 +25,8 @@ Engine::Engine(EngineDef def) : def_(def) {
     activeScene_ = std::make_unique<Scene>("Untitled", -1);
     Random::seed(def_.randomSeed);
     currentEngine = this;
+    // Lookups remembered from an earlier engine must not answer for this one.
+    ObjectLifetime::changed();
     world_ = std::make_unique<PhysicsWorld>();
     physics_ = world_.get();
 }

@@ -30,6 +30,7 @@ GameObject& ObjectLifetime::create(Engine& engine, std::string name, Transform* 
     if (parent) scene = &parent->gameObject().scene();
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *scene));
     GameObject& created = *object;
+    changed();
     created.registrySlot_ = engine.objects_.size();
     engine.objects_.push_back(std::move(object));
     if (parent) reparent(created.transform(), parent);
@@ -37,6 +38,7 @@ GameObject& ObjectLifetime::create(Engine& engine, std::string name, Transform* 
 }
 
 void ObjectLifetime::attach(GameObject& object, std::unique_ptr<Component> component) {
+    changed();
     component->owner_ = &object;
     Component& added = *component;
     object.components_.push_back(std::move(component));
@@ -92,6 +94,7 @@ void ObjectLifetime::setActive(GameObject& object, bool active) {
 void ObjectLifetime::refreshHierarchy(GameObject& object, bool parentActive) {
     const bool active = parentActive && object.activeSelf_;
     if (active != object.activeInHierarchy_) {
+        changed();
         object.activeInHierarchy_ = active;
         forEachBehaviour(object, [&](Behaviour& behaviour) {
             if (!active) behaviour.stopAllRoutines();
@@ -115,6 +118,7 @@ void ObjectLifetime::reparent(Transform& child, Transform* parent) {
         log::error("Cannot parent '" + child.name() + "' under its own descendant");
         return;
     }
+    changed();
     if (child.parent_) std::erase(child.parent_->children_, &child);
     child.parent_ = parent;
     GameObject& object = child.gameObject();
@@ -151,6 +155,7 @@ void ObjectLifetime::endConstruction(Engine& engine) {
 
 void ObjectLifetime::markForDestroy(GameObject& object) {
     if (object.markedForDestroy_ || object.dying_) return;
+    changed();
     object.markedForDestroy_ = true;
     Engine::current().markedObjects_.emplace_back(&object);
 }
@@ -162,6 +167,7 @@ void ObjectLifetime::markForDestroy(Component& component) {
                    "' instead");
         return;
     }
+    changed();
     component.markedForDestroy_ = true;
     Engine::current().markedComponents_.emplace_back(&component);
 }
@@ -198,6 +204,7 @@ void ObjectLifetime::destroyNow(GameObject& object) {
         markForDestroy(object);
         return;
     }
+    changed();
     std::vector<GameObject*> tree;
     collectTree(object, tree);
     for (GameObject* member : tree) member->dying_ = true;
@@ -241,6 +248,7 @@ void ObjectLifetime::destroyNow(Component& component) {
         if (behaviour->created_) behaviour->onDestroy();
         forget(*behaviour);
     }
+    changed();
     kill(component);
     auto& components = object.components_;
     auto found = std::find_if(components.begin(), components.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ class ObjectLifetime {
 
     static void kill(Object& object);
 
+    // Moves on with every change that lookups can see (see detail::sceneGeneration).
+    static std::uint64_t generation() { return generation_; }
+    static void changed() { ++generation_; }
+
   private:
     static void requestCreation(Behaviour& behaviour);
     static void create(Behaviour& behaviour);
@@ -42,6 +47,8 @@ class ObjectLifetime {
     static void refreshHierarchy(GameObject& object, bool parentActive);
     static void forget(Behaviour& behaviour);
     static bool isResuming(const GameObject& object);
+
+    static inline std::uint64_t generation_ = 1;
 };
 
 }  // namespace engine

@@ -48,6 +48,10 @@ void keepAcrossSceneLoads(GameObject& object) {
 }
 
 namespace detail {
+std::uint64_t sceneGeneration() {
+    return ObjectLifetime::generation();
+}
+
 void forEachLiveObject(const std::function<bool(GameObject&)>& visit) {
     auto& objects = Engine::current().objects_;
     for (std::size_t i = 0; i < objects.size(); ++i) {

@@ -34,3 +34,38 @@ TEST_F(EngineTest, RepeatedLookupsKeepFindingTheRightPartOfEachComponent) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(EngineTest, LookupsSeeEveryChangeOfTheScene) {
+    EXPECT_EQ(findFirstObjectOfType<Hearing>(), nullptr);
+    GameObject& first = createObject("first");
+    Hearing& heard = first.addComponent<Hearing>();
+    EXPECT_EQ(findFirstObjectOfType<Listener>(), &heard);
+    GameObject& second = createObject("second");
+    second.addComponent<Hearing>();
+    EXPECT_EQ(findObjectsOfType<Hearing>().size(), 2u);
+    first.setActive(false);
+    EXPECT_EQ(findObjectsOfType<Hearing>().size(), 1u);
+    GameObject& parent = createObject("parent");
+    parent.setActive(false);
+    second.transform().setParent(&parent.transform());
+    EXPECT_TRUE(findObjectsOfType<Hearing>().empty());
+    first.setActive(true);
+    destroy(first);
+    EXPECT_TRUE(findObjectsOfType<Hearing>().empty());
+}
+
+TEST(EngineLookups, ANewEngineDoesNotSeeTheLastOnesObjects) {
+    {
+        Engine engine;
+        createObject("a").addComponent<Hearing>();
+        EXPECT_NE(findFirstObjectOfType<Hearing>(), nullptr);
+    }
+    Engine engine;
+    EXPECT_EQ(findFirstObjectOfType<Hearing>(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
