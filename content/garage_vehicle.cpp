@@ -12,15 +12,6 @@
 namespace content {
 namespace {
 
-void raiseOrigin(engine::GameObject& root) {
-    const engine::Vector3 down{0, -kVehicleOriginHeight, 0};
-    for (engine::Transform* part : root.transform().children()) {
-        part->setLocalPosition(part->localPosition() + down);
-    }
-    engine::RigidBody& body = *root.getComponent<engine::RigidBody>();
-    body.setCenterOfMass(body.centerOfMass() + down);
-}
-
 // The volume the walking character stands in to be offered the get-in button.
 void addHandle(engine::Transform& root) {
     engine::GameObject& handle = child("Carhandle", root, {-1.6f, 0.4f, 0.0f});
@@ -46,8 +37,9 @@ void addGameplay(engine::GameObject& root) {
 }
 
 void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
-    engine::buildVehicle(root, engine::VehicleDef{.name = data.name, .mass = data.mass});
-    raiseOrigin(root);
+    engine::buildVehicle(
+        root, engine::VehicleDef{
+                  .name = data.name, .mass = data.mass, .originHeight = kVehicleOriginHeight});
     root.setTag("Vehicle");
     root.getComponent<engine::VehicleController>()->tuning.maxEngineTorque = data.torque;
     if (engine::Transform* chassis = root.transform().find("Chassis")) {

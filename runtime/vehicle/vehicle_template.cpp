@@ -33,16 +33,17 @@ GameObject& buildVehicle(GameObject& root, const VehicleDef& def) {
     auto& body = root.addComponent<RigidBody>();
     body.setMass(def.mass);
     body.setDrag(def.drag);
-    body.setCenterOfMass({0.0f, def.centerOfMassHeight, 0.0f});
+    const float ground = -def.originHeight;
+    body.setCenterOfMass({0.0f, ground + def.centerOfMassHeight, 0.0f});
 
     GameObject& chassis = createObject("Chassis", &root.transform());
     chassis.transform().setLocalPosition(
-        {0.0f, def.chassisClearance + def.chassisSize.y * 0.5f, 0.0f});
+        {0.0f, ground + def.chassisClearance + def.chassisSize.y * 0.5f, 0.0f});
     chassis.addComponent<BoxCollider>().setSize(def.chassisSize);
 
     GameObject& wheels = createObject("Wheels", &root.transform());
     const float x = def.track * 0.5f;
-    const float y = mountHeight(def);
+    const float y = ground + mountHeight(def);
     const float z = def.wheelbase * 0.5f;
     auto& controller = root.addComponent<VehicleController>();
     controller.chassis = Ref<GameObject>(chassis);

@@ -8,7 +8,9 @@
 namespace engine {
 
 // The measurements of a drivable car built by vehicleTemplate(). The root sits
-// on the ground line: place it where the tyres should touch.
+// `originHeight` above the ground line: place it that high above where the
+// tyres should touch. Raise it when something casts down from the origin (the
+// game's ground check), so the ray starts inside the car, not under the ground.
 struct VehicleDef {
     std::string name = "Vehicle";
     float mass = 1200.0f;
@@ -20,6 +22,7 @@ struct VehicleDef {
     float wheelbase = 2.6f;  // between front and rear axles
     float wheelRadius = 0.34f;
     float suspensionDistance = 0.2f;
+    float originHeight = 0.0f;
 };
 
 // A complete drivable car:

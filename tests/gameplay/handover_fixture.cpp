@@ -17,18 +17,8 @@ Ref<GameObject> part(const std::string& name, Transform& parent, Vector3 at = {}
     return object;
 }
 
-// The ground ray starts at the vehicle's origin, so the origin sits inside the
-// body rather than on the ground line where the template puts it.
+// The ground ray starts at the vehicle's origin, so the origin sits inside the body.
 constexpr float kOriginHeight = 0.5f;
-
-void RaiseOrigin(GameObject& root) {
-    const Vector3 down{0, -kOriginHeight, 0};
-    for (Transform* child : root.transform().children()) {
-        child->setLocalPosition(child->localPosition() + down);
-    }
-    RigidBody& body = *root.getComponent<RigidBody>();
-    body.setCenterOfMass(body.centerOfMass() + down);
-}
 
 // One ground material whose wheels throw up dust.
 std::shared_ptr<const VehicleSettings> dustySettings() {
@@ -48,8 +38,7 @@ HandOverTest::HandOverTest() {
 
 Template HandOverTest::carTemplate(std::string name) {
     return {name, [name](GameObject& root) {
-                buildVehicle(root, VehicleDef{.name = name});
-                RaiseOrigin(root);
+                buildVehicle(root, VehicleDef{.name = name, .originHeight = kOriginHeight});
                 root.getComponent<VehicleController>()->settings = dustySettings();
                 Transform& at = root.transform();
                 auto& vehicle = root.addComponent<VehicleProperties>();
