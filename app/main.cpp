@@ -4,6 +4,15 @@
 #include "app/headless.h"
 #include "app/prefs_command.h"
 
+namespace {
+
+// Bounds that keep the range errors readable; the session checks the real
+// limits (levels and vehicles in the content) with its own messages.
+constexpr int kMaxIndex = 1000000;
+constexpr double kMaxSeconds = 1e7;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"drive-game: a single-player driving game (headless runs, tests and tools)"};
     app.require_subcommand(0, 1);
@@ -12,15 +21,15 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless.enabled,
                  "Run the game without a window on the virtual clock");
     auto* level = app.add_option("--level", headless.level, "Level of list 0 to play (default 1)")
-                      ->check(CLI::PositiveNumber);
+                      ->check(CLI::Range(1, kMaxIndex));
     app.add_flag("--free", headless.free, "Play the open world instead of a level")
         ->excludes(level);
     app.add_option("--vehicle", headless.vehicle, "Garage vehicle to drive (default 0)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMaxIndex));
     app.add_flag("--autoplay", headless.autoplay, "Let our driver play the session");
     app.add_option("--seconds", headless.seconds,
                    "Game time to play (default: a level to its end, free mode 60)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0.001, kMaxSeconds));
     app.add_option("--timeline", headless.timelineFile,
                    "Write what happened in the session to FILE as JSON Lines")
         ->type_name("FILE");
