@@ -44,7 +44,7 @@ Fennwick_AdUnits Fennwick_Admob::units() const {
             Veltro_RewardedVideo};
 }
 
-void Fennwick_Admob::useUnits(const Fennwick_AdUnits& units) {
+void Fennwick_Admob::setUnits(const Fennwick_AdUnits& units) {
     admobAppID = units.admobAppID;
     banner1 = units.banner1;
     banner2 = units.banner2;
@@ -62,7 +62,7 @@ void Fennwick_Admob::onCreate() {
     engine::screen().setSleepTimeout(engine::Screen::NeverSleep);
     engine::keepAcrossSceneLoads(gameObject());
     Logs = disbaleLogMode;
-    if (testingMode) useUnits(testUnits);
+    if (testingMode) setUnits(testUnits);
 }
 
 void Fennwick_Admob::onStart() {

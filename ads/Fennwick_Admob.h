@@ -82,6 +82,7 @@ class Fennwick_Admob : public Fw_AdsCall {
     bool admobInitialized() const { return isAdmobInitialized; }
     // The units the controller uses now (after the testing swap, if any).
     Fennwick_AdUnits units() const;
+    void setUnits(const Fennwick_AdUnits& units);
 
   protected:
     void onCreate() override;
@@ -89,8 +90,6 @@ class Fennwick_Admob : public Fw_AdsCall {
     void onUpdate() override;
 
   private:
-    void useUnits(const Fennwick_AdUnits& units);
-
     // Set at the first ready adapter that serves the package; never cleared.
     bool isAdmobInitialized = false;
 };

@@ -50,16 +50,19 @@ int GameSession::run() {
                    plan_.options.timelineFile);
         return 1;
     }
-    // The mediation controller's place: kept across loads from the start.
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    ads_ = &mediation.addComponent<OfflineAds>();
     if (!bootToMenu() || !storeChoices()) return 1;
     const int coinsBefore = PrefsManager::GetCoinsValue();
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
     return result == Result::Failed || result == Result::Unfinished ? 3 : 0;
+}
+
+content::MediationFactory GameSession::mediation() {
+    return [this](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
+        ads_ = &object.addComponent<OfflineAds>();
+        return *ads_;
+    };
 }
 
 void GameSession::frame() {

@@ -1,6 +1,7 @@
 // drive-game: the game's command-line entry point.
 #include <CLI/CLI.hpp>
 
+#include "app/ad_options.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     app.add_option("--events", headless.eventsFile,
                    "Append the analytics events to FILE as JSON Lines")
         ->type_name("FILE");
+    addAdOptions(app, headless.ads);
 
     std::string dataDir;
     app.add_option("--data-dir", dataDir,

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/data_reader.h"
+#include "content/mediation_data.h"
 
 #ifndef DRIVE_CONTENT_DIR
 #define DRIVE_CONTENT_DIR "content/data"
@@ -123,6 +124,7 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path levelsFile = folder / kLevelsFile;
     const nlohmann::json levels = DataReader::parseFile(levelsFile);
     content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    content.mediation = loadMediationData(folder);
     return content;
 }
 

@@ -27,7 +27,8 @@ inline constexpr const char* kLevelsFile = "levels.json";
 // The folder of the shipped data files; DRIVE_GAME_CONTENT_DIR overrides it.
 std::filesystem::path contentFolder();
 
-// Reads the town and the levels of list 0 from a folder; throws DataError.
+// Reads the town, the levels of list 0 and the mediation data from a folder;
+// throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
 
 }  // namespace content
