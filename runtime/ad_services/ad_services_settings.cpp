@@ -84,12 +84,16 @@ class SettingsReader {
     void read(const char* name, Integer& into, Integer low, Integer high) const {
         if (!has(name)) return;
         const json& value = at(name);
-        const bool whole = value.is_number_integer();
-        const bool inRange =
-            whole && (value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                          : value.get<std::int64_t>() >= static_cast<std::int64_t>(low) &&
-                                value.get<std::int64_t>() <= static_cast<std::int64_t>(high));
+        bool inRange = false;
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<std::uint64_t>();
+            inRange = (low <= 0 || number >= static_cast<std::uint64_t>(low)) &&
+                      number <= static_cast<std::uint64_t>(high);
+        } else if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            inRange = number >= static_cast<std::int64_t>(low) &&
+                      number <= static_cast<std::int64_t>(high);
+        }
         if (!inRange) fail(path(name), "expected a whole number " + range(low, high));
         into = value.get<Integer>();
     }
