@@ -87,10 +87,10 @@ class AdServicesTest : public GameTest {
         return *adServices;
     }
 
-    // The named events sent so far, in order.
-    std::vector<std::string> namedEvents() const {
+    // The named events sent so far (from the `first` analytics record on), in order.
+    std::vector<std::string> namedEvents(std::size_t first = 0) const {
         std::vector<std::string> names;
-        for (const nlohmann::json& event : services.analytics.events()) {
+        for (const nlohmann::json& event : services.analytics.eventsFrom(first)) {
             if (event["event"] == "named") names.push_back(event["name"].get<std::string>());
         }
         return names;
