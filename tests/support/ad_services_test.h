@@ -70,6 +70,7 @@ class AdServicesTest : public GameTest {
         adServices.reset();
         Fennwick_Mediation::Fennwick_Admob::Instance = {};
         Fennwick_Mediation::Fennwick_Admob::Logs = false;
+        Fennwick_Mediation::Fennwick_Admob::isFirebaseInitialized = false;
     }
 
     engine::AdServiceStandIns& startServices(
