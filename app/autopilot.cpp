@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ObjectiveZone.h"
+#include "gameplay/ObjectiveZone.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
@@ -94,7 +94,7 @@ std::optional<Autopilot::Target> Autopilot::objectiveTarget() const {
         if (!running(objective.get())) continue;
         if (const auto* zone = objective->getComponent<ObjectiveZone>()) {
             Target target{objective->transform().position(), std::nullopt,
-                          zone->kind == content::ObjectiveKind::Park};
+                          zone->kind == ObjectiveZone::Kind::Park};
             if (zone->next) target.after = zone->next->transform().position();
             return target;
         }

@@ -21,7 +21,7 @@
 #include "platform/rendering/camera.h"
 #include "platform/timeline.h"
 #include "platform/vehicle/chase_camera.h"
-#include "runtime/character/character_template.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {

@@ -1,13 +1,13 @@
 #include "content/garage_vehicle.h"
 
 #include "content/scene_parts.h"
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "driving/DriftPhysics.h"
 #include "gameplay/VehicleProperties.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/vehicle_controller.h"
-#include "runtime/vehicle/vehicle_template.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {

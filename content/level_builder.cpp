@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/ObjectiveZone.h"
+#include "gameplay/ObjectiveZone.h"
 #include "content/checkpoint_chain.h"
 #include "content/scene_parts.h"
 #include "gameplay/FW_LevelProperties.h"
@@ -16,7 +16,8 @@ engine::GameObject& buildZone(const ObjectiveData& objective, FW_LevelProperties
     engine::GameObject& zone = hiddenChild(name, &level.transform());
     zone.transform().setPosition(objective.points.front());
     auto& step = zone.addComponent<ObjectiveZone>();
-    step.kind = objective.kind;
+    step.kind = objective.kind == ObjectiveKind::Park ? ObjectiveZone::Kind::Park
+                                                      : ObjectiveZone::Kind::Reach;
     step.radius = objective.radius;
     step.level = level;
     return zone;

@@ -11,8 +11,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/rendering/renderer.h"
 #include "platform/traffic.h"
-#include "runtime/physics/scene_shapes.h"
-#include "runtime/traffic/traffic_template.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {

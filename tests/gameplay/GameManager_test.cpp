@@ -1,6 +1,6 @@
 #include "gameplay/GameManager.h"
 
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "frontend/Data.h"
 #include "gameplay/handover_fixture.h"
 #include "math/near.h"

@@ -1,6 +1,6 @@
 #include "gameplay/handover_fixture.h"
 
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "platform/character.h"
 #include "platform/engine/scenes.h"
 #include "platform/physics/capsule_collider.h"
