@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/ObjectiveZone.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/ObjectiveZone.h"
 #include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"

@@ -116,7 +116,8 @@ std::filesystem::path contentFolder() {
     // The running program's own file, wherever it was installed or moved to.
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path base = error ? std::filesystem::current_path(error) : program.parent_path();
+    const std::filesystem::path base =
+        error ? std::filesystem::current_path(error) : program.parent_path();
     return (base / DRIVE_DATA_FROM_PROGRAM).lexically_normal();
 }
 

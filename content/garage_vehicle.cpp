@@ -1,8 +1,8 @@
 #include "content/garage_vehicle.h"
 
 #include "content/scene_parts.h"
-#include "gameplay/CarShadow.h"
 #include "driving/DriftPhysics.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/VehicleProperties.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"

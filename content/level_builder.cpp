@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "gameplay/ObjectiveZone.h"
 #include "content/checkpoint_chain.h"
 #include "content/scene_parts.h"
 #include "gameplay/FW_LevelProperties.h"
+#include "gameplay/ObjectiveZone.h"
 #include "platform/navigation.h"
 
 namespace content {
