@@ -66,6 +66,8 @@ void Autopilot::drive() {
     GameManager* vehicles = GameManager::Instance.get();
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (!vehicles || !hud || running(hud->Complete.get()) || running(hud->Fail.get())) return;
+    // The objective read, the player confirms it and gets the controls back.
+    if (running(hud->ObjectivePannel.get())) tap(*hud->ObjectivePannel, "DismissButton");
     engine::GameObject* car = vehicles->CurrentCar.get();
     if (!car && LevelManager::instace) car = LevelManager::instace->SelectedPlayer.get();
     if (!car) return;
@@ -178,8 +180,11 @@ void Autopilot::pressGetIn() {
 
 void Autopilot::pressGetOut() {
     const UiManagerObject* hud = UiManagerObject::instance.get();
-    if (!hud || !hud->panels.CarControle) return;
-    if (auto* button = hud->panels.CarControle->getComponentInChildren<engine::ui::Button>()) {
-        button->click();
-    }
+    if (hud && hud->panels.CarControle) tap(*hud->panels.CarControle, "GetOutButton");
+}
+
+void Autopilot::tap(const engine::GameObject& panel, const char* name) {
+    const engine::Transform* found = panel.transform().find(name);
+    auto* button = found ? found->gameObject().getComponent<engine::ui::Button>() : nullptr;
+    if (button) button->click();
 }

@@ -4,6 +4,7 @@
 
 #include "content/checkpoint_chain.h"
 #include "content/scene_parts.h"
+#include "driving/Rotateee.h"
 #include "gameplay/FW_LevelProperties.h"
 #include "gameplay/ObjectiveZone.h"
 #include "platform/navigation.h"
@@ -15,6 +16,8 @@ engine::GameObject& buildZone(const ObjectiveData& objective, FW_LevelProperties
                               const std::string& name) {
     engine::GameObject& zone = hiddenChild(name, &level.transform());
     zone.transform().setPosition(objective.points.front());
+    // A marker above the place, turning about the world's up axis.
+    child("Marker", zone.transform(), {0, 3, 0}).addComponent<Rotateee>();
     auto& step = zone.addComponent<ObjectiveZone>();
     step.kind = objective.kind == ObjectiveKind::Park ? ObjectiveZone::Kind::Park
                                                       : ObjectiveZone::Kind::Reach;
