@@ -116,8 +116,9 @@ bool GameSession::storeChoices() const {
     if (plan_.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
         fmt::print(stderr,
                    "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
-                   "(drive-game prefs set {}{} int 1)\n",
-                   options.vehicle, plan_.vehicleName, PrefsManager::PlayerPrefix, options.vehicle);
+                   "(drive-game prefs set {} int 1)\n",
+                   options.vehicle, plan_.vehicleName,
+                   PrefsManager::PlayerPrefix.key(options.vehicle));
         return false;
     }
     PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue
