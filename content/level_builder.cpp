@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/checkpoint_chain.h"
+#include "content/garage_vehicle.h"
 #include "content/scene_parts.h"
 #include "driving/Rotateee.h"
 #include "gameplay/FW_LevelProperties.h"
@@ -52,7 +53,10 @@ engine::Ref<engine::GameObject> buildLevel(const LevelData& data, int number,
     const std::string name = "Level" + std::to_string(number);
     engine::GameObject& root = hiddenChild(name, nullptr);
     auto& level = root.addComponent<FW_LevelProperties>();
-    level.CarPosition = pointAt(name + " Car", &root.transform(), data.car.position, data.car.yaw);
+    // The car's origin sits inside its body, above the ground line, as in free mode.
+    level.CarPosition =
+        pointAt(name + " Car", &root.transform(),
+                data.car.position + engine::Vector3{0, kVehicleOriginHeight, 0}, data.car.yaw);
     level.TpsPosition =
         pointAt(name + " Tps", &root.transform(), data.character.position, data.character.yaw);
     level.LevelStatment = data.statement;
