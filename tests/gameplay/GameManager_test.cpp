@@ -1,7 +1,7 @@
 #include "gameplay/GameManager.h"
 
-#include "gameplay/CarShadow.h"
 #include "frontend/Data.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/handover_fixture.h"
 #include "math/near.h"
 #include "runtime/engine/log_capture.h"

@@ -36,8 +36,8 @@ int LevelSceneTest::progressionEvents(const std::string& status) const {
 }
 
 void LevelSceneTest::build() {
-    const content::GamePlayParts built =
-        content::buildGamePlayScene(testing_support::smallGame({.levels = kLevels, .objectives = 0}));
+    const content::GamePlayParts built = content::buildGamePlayScene(
+        testing_support::smallGame({.levels = kLevels, .objectives = 0}));
     scene = {};
     scene.hud = built.hud;
     scene.navigationCanvas = built.levels->canvashud;

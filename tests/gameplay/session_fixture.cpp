@@ -24,7 +24,8 @@ bool SessionServices::tap(const Ref<GameObject>& panel, const std::string& butto
 }
 
 void SessionTest::buildGamePlay() {
-    const content::GamePlayParts built = content::buildGamePlayScene(testing_support::smallGame(game));
+    const content::GamePlayParts built =
+        content::buildGamePlayScene(testing_support::smallGame(game));
     LevelManager& manager = *built.levels;
     OpenWorldManager& open = *built.openWorld;
     scene = {};

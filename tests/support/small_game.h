@@ -43,9 +43,8 @@ inline content::GameContent smallGame(const SmallGameDef& def = {}) {
                                  .objectives = {}};
         for (int i = 0; i < def.objectives; ++i) {
             const float z = -200.0f - 20.0f * static_cast<float>(i);
-            level.objectives.push_back({.kind = content::ObjectiveKind::Reach,
-                                        .points = {{x, 0, z}},
-                                        .radius = 6.0f});
+            level.objectives.push_back(
+                {.kind = content::ObjectiveKind::Reach, .points = {{x, 0, z}}, .radius = 6.0f});
         }
         game.levels.push_back(std::move(level));
     }
