@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/game_session.h"
+#include "app/stop_signals.h"
 #include "content/content_loader.h"
 #include "content/scene_list.h"
 #include "runtime/ad_services/ad_service_stand_ins.h"
@@ -77,5 +78,6 @@ int runHeadless(const HeadlessOptions& options) {
     const SessionPlan plan{options, content};
     GameSession session(engine, services.analytics, plan);
     content::registerGameScenes(engine, std::move(content), session.mediation());
+    installStopSignals();
     return session.run();
 }
