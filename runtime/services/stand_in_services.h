@@ -7,6 +7,7 @@
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/device/toast_stand_in.h"
 #include "runtime/input/input_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
 #include "runtime/resources/built_in_resources.h"
@@ -25,6 +26,7 @@ class StandInServices {
     TouchControlsStandIn touch;
     InputStandIn input;
     BuiltInResources resources;
+    ToastStandIn toast;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
@@ -35,6 +37,7 @@ class StandInServices {
     ServiceInstall<TouchControls> touchInstall_{touch};
     ServiceInstall<Input> inputInstall_{input};
     ServiceInstall<Resources> resourcesInstall_{resources};
+    ServiceInstall<Toast> toastInstall_{toast};
 };
 
 }  // namespace engine
