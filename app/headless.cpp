@@ -26,6 +26,10 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
         fmt::print(stderr, "drive-game: --vehicle must be 0 to {}\n", vehicles - 1);
         return 2;
     }
+    if (options.orderVehicle && (*options.orderVehicle < 0 || *options.orderVehicle >= vehicles)) {
+        fmt::print(stderr, "drive-game: --order-vehicle must be 0 to {}\n", vehicles - 1);
+        return 2;
+    }
     return 0;
 }
 
@@ -76,8 +80,8 @@ int runHeadless(const HeadlessOptions& options) {
             },
     });
     const SessionPlan plan{options, content};
-    GameSession session(engine, services.analytics, plan);
-    content::registerGameScenes(engine, std::move(content), session.mediation());
+    GameSession session(engine, services, plan);
+    content::registerGameScenes(engine, std::move(content), GameSession::mediation());
     installStopSignals();
     return session.run();
 }

@@ -10,23 +10,33 @@
 
 namespace engine {
 class RecordingAnalytics;
-}
-class OfflineAds;
+class ToastStandIn;
+}  // namespace engine
+
+// What the ad network and the package did in a session, for its summary.
+struct AdTally {
+    int requested = 0;       // loads that reached the network, every format
+    int shown = 0;           // impressions: full-screen ads up, banners first on screen
+    int rewardsGranted = 0;  // reward callbacks the package ran
+};
 
 // What a headless session saw happen, one JSON object a line with the game
 // time, the kind and its details: scene loads, panels shown and hidden,
-// objectives and checkpoints, coin changes, ad facade calls and analytics
-// events. Polled once a frame, so it reads the game only through what the
-// game keeps readable; the same seed and inputs give the same bytes.
+// objectives and checkpoints, coin changes, the ad network's every step and
+// the rewards granted, toasts, and analytics events. Polled once a frame, so
+// it reads the game only through what the game keeps readable; the same seed
+// and inputs give the same bytes.
 class SessionTimeline {
   public:
-    explicit SessionTimeline(const engine::RecordingAnalytics& analytics) : analytics_(analytics) {}
+    SessionTimeline(const engine::RecordingAnalytics& analytics, const engine::ToastStandIn& toast)
+        : analytics_(analytics), toast_(toast) {}
 
     // False when the file cannot be written.
     bool writeTo(const std::string& path);
-    // Counts drifts always; records only while writing to a file.
-    void poll(OfflineAds* ads);
+    // Counts drifts and ads always; records only while writing to a file.
+    void poll();
     int bankedDrifts() const { return bankedDrifts_; }
+    const AdTally& ads() const { return ads_; }
 
   private:
     void record(const std::string& kind, nlohmann::json details);
@@ -34,16 +44,20 @@ class SessionTimeline {
     void pollPanels();
     void pollObjectives();
     void pollCoins();
-    void pollAds(OfflineAds* ads);
     void pollAnalytics();
+    void pollRewards();
+    void pollToasts();
     void pollDrifts();
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
 
     const engine::RecordingAnalytics& analytics_;
+    const engine::ToastStandIn& toast_;
     std::ofstream file_;
     std::map<std::string, nlohmann::json> seen_;
     std::size_t analyticsSeen_ = 0;
+    std::size_t toastsSeen_ = 0;
+    AdTally ads_;
     int coins_ = -1;
     int bankedDrifts_ = 0;
     // Per vehicle: drifting, points banked so far, locked out after a crash.
