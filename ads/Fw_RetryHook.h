@@ -1,18 +1,17 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace Fennwick_Mediation {
 
 // A retry hook of the package: the loads that a secondary network's report
 // runs again, one entry per controller whose primary request is under way.
-// The list is swapped whole by compare-and-swap, so adding, removing and
-// invoking need no lock and may come from any thread; invoke() runs the
-// entries of the moment, in the order they were added.
+// Main thread only, like every change the package makes that the game can see,
+// so the list needs neither a lock nor a compare-and-swap. invoke() runs the
+// entries of the moment, in the order they were added; an entry may change
+// the hook while it runs.
 class Fw_RetryHook {
   public:
     using Handler = std::function<void()>;
@@ -22,9 +21,9 @@ class Fw_RetryHook {
     void add(const void* owner, Handler handler);
     // The owner's entry, if any.
     void remove(const void* owner);
-    void clear();
-    std::size_t size() const;
-    bool empty() const { return size() == 0; }
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
     void invoke() const;
 
   private:
@@ -32,14 +31,8 @@ class Fw_RetryHook {
         const void* owner;
         Handler handler;
     };
-    using List = std::vector<Entry>;
 
-    // Applies `change` to a copy of the list and swaps it in; again if
-    // another thread swapped first.
-    template <class Change>
-    void update(Change change);
-
-    std::atomic<std::shared_ptr<const List>> entries_{std::make_shared<const List>()};
+    std::vector<Entry> entries_;
 };
 
 // The two hooks' handler types: a load of the format, run again.

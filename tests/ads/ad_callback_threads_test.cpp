@@ -3,9 +3,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
-#include <vector>
 
-#include "ads/Fw_RetryHook.h"
 #include "platform/engine/scenes.h"
 #include "support/ad_formats_test.h"
 #include "support/counting_ad_network.h"
@@ -108,30 +106,8 @@ TEST_F(AdCallbackThreadsTest, EveryShownRewardedAdGrantsExactlyOnceOnTheMainThre
         if (times != 1) ADD_FAILURE() << "request " << request << " granted " << times << " times";
     }
     EXPECT_GT(records(Kind::Opened, AdFormat::Interstitial), 1000);
-}
-
-// The retry hooks' lists are swapped whole by compare-and-swap: threads adding,
-// removing and running entries at once lose none and keep one per owner.
-TEST_F(AdCallbackThreadsTest, RetryHookEntriesSurviveThreadsChangingTheListTogether) {
-    Fw_RetryHook hook;
-    std::atomic<int> runs{0};
-    std::vector<std::thread> threads;
-    int owners[4] = {};
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 5000; ++i) {
-                hook.add(&owners[t], [&runs] { ++runs; });
-                hook.add(&owners[t], [&runs] { ++runs; });  // one per owner
-                hook.invoke();
-                if (i % 2 == 0) hook.remove(&owners[t]);
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(hook.size(), 4u);
-    EXPECT_GT(runs.load(), 0);
-    for (int& owner : owners) hook.remove(&owner);
-    EXPECT_TRUE(hook.empty());
+    // The threads stop before the counting network they call through goes.
+    adServices.reset();
 }
 
 }  // namespace
