@@ -181,7 +181,7 @@ class Fennwick_Admob : public Fw_AdsCall {
     void interstitialAnswered(std::shared_ptr<adnet::InterstitialAd> ad);
     void bindInterstitial(const std::shared_ptr<adnet::InterstitialAd>& ad);
     void interstitialFailedToOpen();
-    void rewardedAnswered(std::shared_ptr<adnet::RewardedAd> ad, bool networkError);
+    void rewardedAnswered(std::shared_ptr<adnet::RewardedAd> ad, bool error);
     void bindRewarded(const std::shared_ptr<adnet::RewardedAd>& ad);
     void rewardedFailed();
     void rewardedIntAnswered(std::shared_ptr<adnet::RewardedInterstitialAd> ad);

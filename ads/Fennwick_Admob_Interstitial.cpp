@@ -5,6 +5,7 @@
 #include "ads/Fennwick_Admob.h"
 #include "ads/Fennwick_Logger.h"
 #include "ads/Fw_AdRequests.h"
+#include "ads/Fw_LoadAnswer.h"
 #include "ads/Fw_MainThread.h"
 #include "platform/ad_network/ad_network.h"
 #include "platform/analytics.h"
@@ -45,23 +46,14 @@ void Fennwick_Admob::loadInterstitialAD() {
     interstitialRequested_ = true;
     adnet::network().loadInterstitial(
         interstitialID, {},
-        [controller = self()](std::shared_ptr<adnet::InterstitialAd> ad,
-                              std::optional<adnet::AdError> error) {
-            if (error) {
-                logEvent("FW_Interstitial ad failed to load an ad with error : " + error->message);
-                ad = nullptr;
-            } else if (ad) {
-                logEvent("FW_Interstitial ad loaded with response : " +
-                         ad->responseInfo().description());
-            } else {
-                logEvent(
-                    "FW_Unexpected error: Interstitial load event fired with null ad and null "
-                    "error.");
-            }
-            onMainThread(controller, [ad](Fennwick_Admob& admob) mutable {
+        Fw_LoadAnswer<adnet::InterstitialAd>(
+            self(),
+            {logEvent, "FW_Interstitial ad failed to load an ad with error : ",
+             "FW_Interstitial ad loaded with response : ",
+             "FW_Unexpected error: Interstitial load event fired with null ad and null error."},
+            [](Fennwick_Admob& admob, std::shared_ptr<adnet::InterstitialAd> ad, bool) {
                 admob.interstitialAnswered(std::move(ad));
-            });
-        });
+            }));
 }
 
 void Fennwick_Admob::interstitialAnswered(std::shared_ptr<adnet::InterstitialAd> ad) {

@@ -8,6 +8,7 @@
 #include "ads/Fennwick_Logger.h"
 #include "ads/Fennwick_Logging.h"
 #include "ads/Fw_AdRequests.h"
+#include "ads/Fw_LoadAnswer.h"
 #include "ads/Fw_MainThread.h"
 #include "platform/ad_network/ad_network.h"
 #include "platform/analytics.h"
@@ -68,26 +69,17 @@ void Fennwick_Admob::loadRewardVideoAD() {
     rewardedRequested_ = true;
     adnet::network().loadRewarded(
         rewardedVideo, {},
-        [controller = self()](std::shared_ptr<adnet::RewardedAd> ad,
-                              std::optional<adnet::AdError> error) {
-            if (error) {
-                debugLine("FW_Rewarded ad failed to load an ad with error : " + error->message);
-                ad = nullptr;
-            } else if (ad) {
-                debugLine("FW_Rewarded ad loaded with response : " +
-                          ad->responseInfo().description());
-            } else {
-                debugLine(
-                    "FW_Unexpected error: Rewarded load event fired with null ad and null error.");
-            }
-            onMainThread(controller,
-                         [ad, networkError = error.has_value()](Fennwick_Admob& admob) mutable {
-                             admob.rewardedAnswered(std::move(ad), networkError);
-                         });
-        });
+        Fw_LoadAnswer<adnet::RewardedAd>(
+            self(),
+            {debugLine, "FW_Rewarded ad failed to load an ad with error : ",
+             "FW_Rewarded ad loaded with response : ",
+             "FW_Unexpected error: Rewarded load event fired with null ad and null error."},
+            [](Fennwick_Admob& admob, std::shared_ptr<adnet::RewardedAd> ad, bool error) {
+                admob.rewardedAnswered(std::move(ad), error);
+            }));
 }
 
-void Fennwick_Admob::rewardedAnswered(std::shared_ptr<adnet::RewardedAd> ad, bool networkError) {
+void Fennwick_Admob::rewardedAnswered(std::shared_ptr<adnet::RewardedAd> ad, bool error) {
     rewardedRequested_ = false;
     if (ad) {
         rewardBasedVideo = ad;
@@ -97,7 +89,7 @@ void Fennwick_Admob::rewardedAnswered(std::shared_ptr<adnet::RewardedAd> ad, boo
     rewardADs_Status = AdsLoadingStatus::NoInventory;
     // The request is over: its retry entry goes with it.
     RewardVideo_Veltro.remove(this);
-    if (networkError && switchRewardedToVeltro() && !RewardVideo_Veltro.empty()) {
+    if (error && switchRewardedToVeltro() && !RewardVideo_Veltro.empty()) {
         RewardVideo_Veltro.invoke();
     }
 }
@@ -195,24 +187,15 @@ void Fennwick_Admob::loadRewardInt() {
     rewardedIntRequested_ = true;
     adnet::network().loadRewardedInterstitial(
         rewardInterstitial, {},
-        [controller = self()](std::shared_ptr<adnet::RewardedInterstitialAd> ad,
-                              std::optional<adnet::AdError> error) {
-            if (error) {
-                debugLine("FW_Rewarded interstitial ad failed to load an ad with error : " +
-                          error->message);
-                ad = nullptr;
-            } else if (ad) {
-                debugLine("FW_Rewarded interstitial ad loaded with response : " +
-                          ad->responseInfo().description());
-            } else {
-                debugLine(
-                    "FW_Unexpected error: Rewarded interstitial load event fired with null ad "
-                    "and null error.");
-            }
-            onMainThread(controller, [ad](Fennwick_Admob& admob) mutable {
+        Fw_LoadAnswer<adnet::RewardedInterstitialAd>(
+            self(),
+            {debugLine, "FW_Rewarded interstitial ad failed to load an ad with error : ",
+             "FW_Rewarded interstitial ad loaded with response : ",
+             "FW_Unexpected error: Rewarded interstitial load event fired with null ad and null "
+             "error."},
+            [](Fennwick_Admob& admob, std::shared_ptr<adnet::RewardedInterstitialAd> ad, bool) {
                 admob.rewardedIntAnswered(std::move(ad));
-            });
-        });
+            }));
 }
 
 void Fennwick_Admob::rewardedIntAnswered(std::shared_ptr<adnet::RewardedInterstitialAd> ad) {

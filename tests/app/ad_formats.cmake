@@ -20,15 +20,7 @@ function(play_level name)
     set(timeline "${timeline}" PARENT_SCOPE)
 endfunction()
 
-function(expect_in text what)
-    foreach(fragment IN LISTS ARGN)
-        string(FIND "${text}" "${fragment}" found)
-        if(found EQUAL -1)
-            file(REMOVE_RECURSE "${dir}")
-            message(FATAL_ERROR "${what} lacks ${fragment}")
-        endif()
-    endforeach()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/expect_in.cmake")
 
 # Testing mode: the networks' test units and no interval between interstitials.
 play_level(filled --ad-fill 1 --ads-testing)
