@@ -4,8 +4,10 @@
 #include "runtime/analytics/recording_analytics.h"
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
+#include "runtime/device/calendar_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
 #include "runtime/input/input_stand_in.h"
+#include "runtime/input/pointer_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ class StandInServices {
     RecordingAnalytics analytics;
     TouchControlsStandIn touch;
     InputStandIn input;
+    PointerStandIn pointer;
+    CalendarStandIn calendar;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
@@ -28,6 +32,8 @@ class StandInServices {
     ServiceInstall<Analytics> analyticsInstall_{analytics};
     ServiceInstall<TouchControls> touchInstall_{touch};
     ServiceInstall<Input> inputInstall_{input};
+    ServiceInstall<Pointer> pointerInstall_{pointer};
+    ServiceInstall<Calendar> calendarInstall_{calendar};
 };
 
 }  // namespace engine
