@@ -4,6 +4,7 @@
 
 #include "app/offline_ads.h"
 #include "content/scene_list.h"
+#include "frontend/PlayerSelection.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kBootLimit = 60.0;
+// Long enough for the menu to put the last unlocked vehicle on the stand (0.5 s).
+constexpr double kMenuSettle = 1.0;
 constexpr double kFreeSeconds = 60.0;
 // A level's timer fails it at its limit; this much more and the session gives up.
 constexpr double kLevelGrace = 30.0;
@@ -35,7 +38,6 @@ SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& con
     : options(std::move(chosen)) {
     const auto& vehicle = content.town.vehicles.at(static_cast<std::size_t>(options.vehicle));
     vehicleName = vehicle.name;
-    vehicleLocked = vehicle.locked;
     if (!options.free)
         timeLimit = content.levels.at(static_cast<std::size_t>(options.level - 1)).timeLimit;
 }
@@ -54,7 +56,9 @@ int GameSession::run() {
     engine::GameObject& mediation = engine::createObject("Mediation");
     engine::keepAcrossSceneLoads(mediation);
     ads_ = &mediation.addComponent<OfflineAds>();
-    if (!bootToMenu() || !storeChoices()) return 1;
+    if (!bootToMenu()) return 1;
+    settleInMenu();
+    if (!storeChoices()) return 1;
     const int coinsBefore = PrefsManager::GetCoinsValue();
     const double start = engine::Time::time();
     const Result result = play();
@@ -79,10 +83,15 @@ bool GameSession::bootToMenu() {
     return false;
 }
 
+void GameSession::settleInMenu() {
+    const double until = engine::Time::time() + kMenuSettle;
+    while (engine::Time::time() < until) frame();
+}
+
 // What the menu's level selection and garage store before loading the gameplay scene.
 bool GameSession::storeChoices() const {
     const HeadlessOptions& options = plan_.options;
-    if (plan_.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
+    if (!PlayerSelection::IsUnlocked(options.vehicle)) {
         fmt::print(stderr,
                    "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
                    "(drive-game prefs set {}{} int 1)\n",

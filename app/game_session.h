@@ -20,7 +20,6 @@ struct SessionPlan {
 
     HeadlessOptions options;
     std::string vehicleName;
-    bool vehicleLocked = false;
     int timeLimit = 0;  // seconds, level mode
 };
 
@@ -37,6 +36,7 @@ class GameSession {
     enum class Result { Complete, Failed, Unfinished, Finished };
 
     bool bootToMenu();
+    void settleInMenu();
     bool storeChoices() const;
     Result play();
     std::optional<Result> outcome() const;

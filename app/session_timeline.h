@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
+
 namespace engine {
 class RecordingAnalytics;
 }
@@ -32,6 +35,8 @@ class SessionTimeline {
     void record(const std::string& kind, nlohmann::json details);
     void pollScene();
     void pollPanels();
+    void pollMenuPanels();
+    void pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels);
     void pollObjectives();
     void pollCoins();
     void pollAds(OfflineAds* ads);

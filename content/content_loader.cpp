@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/data_reader.h"
+#include "content/menu_loader.h"
 
 #ifndef DRIVE_CONTENT_DIR
 #define DRIVE_CONTENT_DIR "content/data"
@@ -34,8 +35,7 @@ CoinRowData readCoinRow(const DataReader& reader) {
 }
 
 VehicleData readVehicle(const DataReader& reader) {
-    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f),
-            reader.flag("locked", false)};
+    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f)};
 }
 
 engine::Vector3 readPoint(const DataReader& reader) {
@@ -123,6 +123,9 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path levelsFile = folder / kLevelsFile;
     const nlohmann::json levels = DataReader::parseFile(levelsFile);
     content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    const std::filesystem::path menuFile = folder / kMenuFile;
+    const nlohmann::json menu = DataReader::parseFile(menuFile);
+    content.menu = readMenu(DataReader(menuFile, menu, ""), content.town);
     return content;
 }
 

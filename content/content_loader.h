@@ -23,11 +23,12 @@ class DataError : public std::runtime_error {
 
 inline constexpr const char* kTownFile = "town.json";
 inline constexpr const char* kLevelsFile = "levels.json";
+inline constexpr const char* kMenuFile = "menu.json";
 
 // The folder of the shipped data files; DRIVE_GAME_CONTENT_DIR overrides it.
 std::filesystem::path contentFolder();
 
-// Reads the town and the levels of list 0 from a folder; throws DataError.
+// Reads the town, the levels of list 0 and the menu from a folder; throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
 
 }  // namespace content

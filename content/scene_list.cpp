@@ -30,8 +30,8 @@ void registerGameScenes(engine::Engine& engine) {
 void registerGameScenes(engine::Engine& engine, GameContent content) {
     registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
     registerAt(engine, SplashBuildIndex, SplashScene, buildSplashScene);
-    registerAt(engine, MenuBuildIndex, MenuScene, buildMenuScene);
     auto shared = std::make_shared<const GameContent>(std::move(content));
+    registerAt(engine, MenuBuildIndex, MenuScene, [shared] { buildMenuScene(*shared); });
     registerAt(engine, GamePlayBuildIndex, GamePlayScene,
                [shared] { buildGamePlayScene(*shared); });
 }
