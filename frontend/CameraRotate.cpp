@@ -115,11 +115,14 @@ engine::Routine CameraRotate::Glide(float x, float y, float dd) {
     const float yawStep = std::fabs(x - xDeg) / frames;
     const float pitchStep = std::fabs(y - yDeg) / frames;
     const float distanceStep = std::fabs(dd - desiredDistance) / frames;
-    for (int frame = 0; frame < kGlideFrames; ++frame) {
+    for (int frame = 1; frame <= kGlideFrames; ++frame) {
         co_await engine::nextFrame();
-        xDeg = engine::moveTowards(xDeg, x, yawStep);
-        yDeg = engine::moveTowards(yDeg, y, pitchStep);
-        desiredDistance = engine::moveTowards(desiredDistance, dd, distanceStep);
+        // The last step may go a little further, so rounding cannot leave the
+        // glide a hair short of its viewpoint.
+        const float reach = frame == kGlideFrames ? 2.0f : 1.0f;
+        xDeg = engine::moveTowards(xDeg, x, yawStep * reach);
+        yDeg = engine::moveTowards(yDeg, y, pitchStep * reach);
+        desiredDistance = engine::moveTowards(desiredDistance, dd, distanceStep * reach);
     }
 }
 

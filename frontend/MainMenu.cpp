@@ -50,9 +50,14 @@ void MainMenu::onCreate() {
     PlaceLastUnlockedVehicle();
 }
 
+// Only while the main menu still shows: a player who went on to the garage in
+// the first half second would otherwise see the vehicle jump back and lose the
+// garage's orbit camera.
 engine::Async MainMenu::PlaceLastUnlockedVehicle() {
     co_await engine::waitRealMilliseconds(kGarageWaitMilliseconds);
-    if (PlayerSelection* garage = Garage()) garage->SetstartPont();
+    PlayerSelection* garage = Garage();
+    if (!garage || (garage->menuCanvas && !garage->menuCanvas->activeInHierarchy())) co_return;
+    garage->SetstartPont();
 }
 
 void MainMenu::onEnable() {
