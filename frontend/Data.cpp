@@ -15,8 +15,9 @@ void SendRewardEvent(const char* placement) {
                                 Data::kNetwork, placement);
 }
 
-// One row of the code table: the grant (false when its screen is gone, and then
-// no event either), its placement, and whether the event goes first.
+// One row of the code table: the grant (false when its screen is gone or it had
+// nothing to give, and then no event follows), its placement, and whether the
+// event goes first.
 struct RewardRow {
     std::int32_t code;
     const char* placement;
@@ -33,9 +34,7 @@ bool GrantTestDrive() {
 
 bool GrantDailyDouble() {
     auto* screen = engine::findFirstObjectOfType<engine::DailyRewardScreen>();
-    if (!screen) return false;
-    screen->closeWithDoubleReward();
-    return true;
+    return screen && screen->closeWithDoubleReward();
 }
 
 bool GrantNoCashCoins() {

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "frontend/IapPanel.h"
 #include "frontend/PlayerSelection.h"
 #include "frontend/menu_scene_fixture.h"
 #include "platform/daily_reward.h"
@@ -203,6 +204,25 @@ TEST_F(MainMenuTest, TheDailyRewardScreenOfTheMenuPaysTodaysDayOnce) {
     EXPECT_EQ(text("DailyRewardDay"), "Day 2");
     tap("ClaimButton");
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 3000);
+}
+
+TEST_F(MainMenuTest, TheDoubleDailyRewardComesWithTheRewardedAdOncePerDay) {
+    engine::GameObject& mediation = engine::createObject("Mediation");
+    engine::keepAcrossSceneLoads(mediation);
+    auto& ads = mediation.addComponent<testing_support::FakeAds>();
+    openMenu(true);
+    tap("ClaimDoubleButton");
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
+    EXPECT_TRUE(shown("DailyRewardPanel"));
+    ads.grantReward();
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 2000);
+    EXPECT_FALSE(shown("DailyRewardPanel"));
+    EXPECT_EQ(services.analytics.events().back().value("placement", ""), "Get_Close 2X");
+    // A second reward of the same day, however it comes, pays nothing more.
+    ads.rewardFills = true;
+    MainMenu::instance->gameObject().getComponent<IapPanel>()->ShowRewardedAd(14);
+    ads.grantReward();
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 2000);
 }
 
 TEST_F(MainMenuTest, TheMenuPutsTheBannersUpAndPreloadsUnlessTheBootDid) {
