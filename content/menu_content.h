@@ -95,9 +95,10 @@ struct MenuData {
     // The stand: where the shown vehicle stands and its heading.
     engine::Vector3 stand{};
     float standYaw = 0.0f;
-    // The garage camera: distance from the stand and the height of its aim.
+    // The garage camera: its distance, and the height above the stand it aims
+    // at (the vehicle view looks 0.6 lower).
     float cameraDistance = 7.8f;
-    float cameraHeight = 0.6f;
+    float cameraHeight = 1.2f;
     // The purchase cut-scene's length, seconds.
     float cutSceneSeconds = 5.0f;
     // The main menu's showcase: its camera's distance, height and turn, degrees a second.

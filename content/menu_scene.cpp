@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,6 +28,12 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
+
+// The purchase cut-scene's camera: closer and lower than the garage's, circling
+// at 30 degrees a second.
+constexpr float kCutSceneDistance = 6.0f;
+constexpr float kCutSceneHeight = 1.5f;
+constexpr float kCutSceneTurn = 30.0f;
 
 // A widget with the bindings it is given once every object of the menu exists.
 struct PendingBinding {
@@ -159,9 +164,8 @@ class MenuBuilder {
     void buildBar(GameObject& node, const WidgetData& data, std::size_t index) {
         const std::string& name = data.labels[index];
         GameObject& bar = engine::createObject(name + "Bar", &node.transform());
-        auto& frame = widget<engine::ui::Image>(
+        widget<engine::ui::Image>(
             bar, screenRect(data.rect, cellOffset(data, index, data.labels.size())));
-        (void)frame;
         GameObject& fill = engine::createObject("Fill", &bar.transform());
         auto& gauge =
             widget<engine::ui::Image>(fill, {{0.5f, 0.5f}, {}, data.rect.size, {0.5f, 0.5f}});
@@ -218,8 +222,9 @@ class MenuBuilder {
     std::vector<PendingBinding> pending_;
 };
 
-Vector3 standPoint(const MenuData& menu, float height) {
-    return menu.stand + Vector3{0.0f, height, 0.0f};
+// The point the menu's cameras look at: above the stand by the garage camera's height.
+Vector3 aimPoint(const MenuData& menu) {
+    return menu.stand + Vector3{0.0f, menu.cameraHeight, 0.0f};
 }
 
 // The stand with every vehicle model on it, one shown at a time by the garage.
@@ -238,25 +243,27 @@ void buildGarage(const MenuData& menu, PlayerSelection& garage) {
     }
 }
 
-// A camera `distance` behind and `height` above the stand, facing it.
+// A camera `distance` behind the stand and `rise` above its aim point, facing it.
 GameObject& cameraFacingStand(const std::string& name, Transform* parent, const MenuData& menu,
-                              float distance, float height) {
+                              float distance, float rise) {
     GameObject& object = engine::createObject(name, parent);
-    object.transform().setPosition(standPoint(menu, height) + Vector3{0.0f, 0.0f, -distance});
-    object.transform().lookAt(standPoint(menu, 0.6f));
+    object.transform().setPosition(aimPoint(menu) + Vector3{0.0f, rise, -distance});
+    object.transform().lookAt(aimPoint(menu));
     object.addComponent<engine::Camera>();
     return object;
 }
 
+// The garage camera circles an aim point above the stand; the vehicle preset
+// lowers its aim by 0.6 to a car's middle, the character preset keeps it.
 void buildGarageCamera(const MenuData& menu, MenuParts& parts) {
-    GameObject& camera = cameraFacingStand("MainCamera", nullptr, menu, menu.cameraDistance,
-                                           menu.cameraHeight + 1.0f);
+    GameObject& camera = cameraFacingStand("MainCamera", nullptr, menu, menu.cameraDistance, 0.0f);
     camera.setTag("MainCamera");
+    GameObject& aim = engine::createObject("CameraTarget", &parts.garage->CarPos->transform());
+    aim.transform().setPosition(aimPoint(menu));
     auto& orbit = camera.addComponent<CameraRotate>();
-    orbit.targetObject = parts.garage->CarPos;
+    orbit.targetObject = aim.transform();
     orbit.CameraObject = camera.getComponent<engine::Camera>();
     orbit.averageDistance = menu.cameraDistance;
-    orbit.targetOffset.y = -menu.cameraHeight;
     camera.addComponent<engine::Animator>();
     parts.orbit = orbit;
     parts.garage->MainCamera = camera;
@@ -272,8 +279,8 @@ Turntable& buildTurntableRig(const std::string& name, Transform* parent, const M
     GameObject& handle = engine::createObject(name + "Handle", &rig.transform());
     GameObject& pivot = engine::createObject(name + "Pivot", &rig.transform());
     pivot.transform().setPosition(menu.stand);
-    GameObject& camera =
-        cameraFacingStand(name + "Camera", &pivot.transform(), menu, distance, height);
+    GameObject& camera = cameraFacingStand(name + "Camera", &pivot.transform(), menu, distance,
+                                           height - menu.cameraHeight);
     if (!shown) camera.setActive(false);
     auto& turntable = rig.addComponent<Turntable>();
     turntable.target = handle.transform();
@@ -284,8 +291,8 @@ Turntable& buildTurntableRig(const std::string& name, Transform* parent, const M
 
 // The purchase cut-scene: its timeline and a camera circling the stand.
 void buildCutScene(const MenuData& menu, MenuParts& parts) {
-    auto& turntable = buildTurntableRig<CamRotate>("CutScene", nullptr, menu, 6.0f, 1.5f,
-                                                   3.0f * menu.showcaseSpeed, false);
+    auto& turntable = buildTurntableRig<CamRotate>("CutScene", nullptr, menu, kCutSceneDistance,
+                                                   kCutSceneHeight, kCutSceneTurn, false);
     engine::Transform* camera = turntable.camObj->child(0);
     turntable.CameraObject = camera->gameObject().getComponent<engine::Camera>();
     parts.cutSceneTurntable = turntable;
