@@ -12,9 +12,6 @@
 // meanwhile; in the main menu it turns on its own only.
 class CamRotate : public engine::Behaviour {
   public:
-    static constexpr float kFollow = 10.0f;
-    static constexpr float kPixelsPerDegree = 5.0f;
-
     // Set on the component.
     engine::Ref<engine::Transform> camObj;
     engine::Ref<engine::Transform> target;
@@ -36,7 +33,4 @@ class CamRotate : public engine::Behaviour {
 
   protected:
     void onUpdate() override;
-
-  private:
-    void Look(float dt);
 };

@@ -11,9 +11,6 @@
 // so a camera pivot carried by it circles whatever stands at its centre.
 class CameraRotation : public engine::Behaviour {
   public:
-    static constexpr float kFollow = 10.0f;
-    static constexpr float kPixelsPerDegree = 5.0f;
-
     // Set on the component.
     engine::Ref<engine::Transform> camObj;
     engine::Ref<engine::Transform> target;
