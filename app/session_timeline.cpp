@@ -60,12 +60,25 @@ void SessionTimeline::pollPanels() {
     pollMenuPanels();
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (!hud) return;
-    pollShown({hud->ObjectivePannel, hud->Pause, hud->Complete, hud->Fail, hud->Loading,
-               hud->OutOfFuel, hud->error, hud->AdPanel, hud->AdBrakepanel, hud->Mobile,
-               hud->CheckPointEffect, hud->FinalCheckPointEffect, hud->panels.CarControle,
-               hud->panels.TpsControle, hud->panels.RateUsPanel,
-               GameControl::manager ? GameControl::manager->getInVehicle
-                                    : engine::Ref<engine::GameObject>{}});
+    const std::vector<engine::Ref<engine::GameObject>> panels{
+        hud->ObjectivePannel,
+        hud->Pause,
+        hud->Complete,
+        hud->Fail,
+        hud->Loading,
+        hud->OutOfFuel,
+        hud->error,
+        hud->AdPanel,
+        hud->AdBrakepanel,
+        hud->Mobile,
+        hud->CheckPointEffect,
+        hud->FinalCheckPointEffect,
+        hud->panels.CarControle,
+        hud->panels.TpsControle,
+        hud->panels.RateUsPanel,
+        GameControl::manager ? GameControl::manager->getInVehicle
+                             : engine::Ref<engine::GameObject>{}};
+    pollShown(panels);
 }
 
 // The menu scene's canvases and its dialogs.
