@@ -59,10 +59,6 @@ int GameSession::run() {
                    plan_.options.timelineFile);
         return 1;
     }
-    // The mediation controller's place: kept across loads from the start.
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    ads_ = &mediation.addComponent<OfflineAds>();
     // The menu stays up a moment, as it is on its way to a player.
     if (!bootToMenu() || !settle(kMenuSettle)) {
         if (!stopSignal()) return 1;
@@ -83,6 +79,13 @@ int GameSession::run() {
         default:
             return 0;
     }
+}
+
+content::MediationFactory GameSession::mediation() {
+    return [this](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
+        ads_ = &object.addComponent<OfflineAds>();
+        return *ads_;
+    };
 }
 
 // The timeline is written before the scene line is printed, so whoever sees a

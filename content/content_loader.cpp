@@ -5,6 +5,7 @@
 
 #include "content/data_reader.h"
 #include "content/menu_loader.h"
+#include "content/mediation_data.h"
 
 #ifndef DRIVE_DATA_FROM_PROGRAM
 #define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
@@ -132,6 +133,7 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path menuFile = folder / kMenuFile;
     const nlohmann::json menu = DataReader::parseFile(menuFile);
     content.menu = readMenu(DataReader(menuFile, menu, ""), content.town);
+    content.mediation = loadMediationData(folder);
     return content;
 }
 

@@ -30,7 +30,8 @@ inline constexpr const char* kMenuFile = "menu.json";
 // to bin/, in an install and in the build tree alike).
 std::filesystem::path contentFolder();
 
-// Reads the town, the levels of list 0 and the menu from a folder; throws DataError.
+// Reads the town, the levels of list 0, the menu and the mediation data from a
+// folder; throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/menu_content.h"
+#include "content/mediation_data.h"
 #include "platform/math/vector3.h"
 
 namespace content {
@@ -80,6 +81,7 @@ struct GameContent {
     TownData town;
     std::vector<LevelData> levels;  // list 0, level N at entry N - 1
     MenuData menu;
+    MediationData mediation;
 };
 
 }  // namespace content

@@ -27,10 +27,12 @@ void registerGameScenes(engine::Engine& engine) {
     registerGameScenes(engine, loadGameContent(contentFolder()));
 }
 
-void registerGameScenes(engine::Engine& engine, GameContent content) {
-    registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
-    registerAt(engine, SplashBuildIndex, SplashScene, buildSplashScene);
+void registerGameScenes(engine::Engine& engine, GameContent content,
+                        MediationFactory addMediation) {
     auto shared = std::make_shared<const GameContent>(std::move(content));
+    registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
+    registerAt(engine, SplashBuildIndex, SplashScene,
+               [shared, addMediation] { buildSplashScene(shared->mediation, addMediation); });
     registerAt(engine, MenuBuildIndex, MenuScene, [shared] { buildMenuScene(*shared); });
     registerAt(engine, GamePlayBuildIndex, GamePlayScene,
                [shared] { buildGamePlayScene(*shared); });
