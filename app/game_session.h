@@ -41,7 +41,10 @@ class GameSession {
     Result play();
     std::optional<Result> outcome() const;
     void frame();
-    void printSummary(Result result, double playedSeconds, int coinsBefore) const;
+    // The timeline's "session" line: what this session plays.
+    nlohmann::json sessionDetails() const;
+    // Prints the summary and puts it on the timeline.
+    void printSummary(Result result, double playedSeconds, int coinsBefore);
 
     engine::Engine& engine_;
     SessionPlan plan_;
