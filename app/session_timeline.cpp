@@ -98,11 +98,13 @@ void SessionTimeline::pollObjectives() {
     for (const auto& objective : properties.LevelObjective) {
         const auto* chain = objective ? objective->getComponent<CheckpointController>() : nullptr;
         if (!chain) continue;
-        // A chain not yet reached has no live gate, whatever its gates show.
+        // A chain not yet reached has no live gate, whatever its gates show; in
+        // the frame it starts, every gate still shows and the first one counts.
         std::string live;
         for (const auto& gate : chain->CheckpointsList) {
             if (gate && objective->activeInHierarchy() && gate->gameObject().activeSelf()) {
                 live = gate->gameObject().name();
+                break;
             }
         }
         changed("checkpoint:" + objective->name(), "checkpoint", live,
