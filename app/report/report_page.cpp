@@ -40,11 +40,13 @@ svg text { font-family: "DejaVu Sans", "Liberation Sans", sans-serif; }
 .door { fill: #8a5a2b; } .prop { fill: #e07b39; stroke: #8c4416; stroke-width: 0.8; }
 .coin { fill: #f2c531; stroke: #a07c08; stroke-width: 0.8; }
 .pickup-ring { fill: none; stroke: #a07c08; stroke-width: 1.6; }
-.zone-area { fill: rgba(88, 74, 196, 0.16); stroke: #584ac4; stroke-width: 1.5; stroke-dasharray: 4 3; }
-.zone-label, .gate-label { font-size: 11px; font-weight: bold; text-anchor: middle; fill: #2d2470; }
+.zone .objective-area { fill: rgba(88, 74, 196, 0.16); stroke: #584ac4; stroke-width: 1.5; stroke-dasharray: 4 3; }
 .gate-route { fill: none; stroke: #2a7ab8; stroke-width: 1.2; stroke-dasharray: 2 4; }
-.gate-area { fill: rgba(42, 122, 184, 0.12); stroke: #2a7ab8; stroke-width: 1.5; }
-.gate.passed .gate-area { fill: rgba(42, 122, 184, 0.45); }
+.gate .objective-area { fill: rgba(42, 122, 184, 0.12); stroke: #2a7ab8; stroke-width: 1.5; }
+.gate.passed .objective-area { fill: rgba(42, 122, 184, 0.45); }
+.objective-label { font-size: 12px; font-weight: bold; text-anchor: end; paint-order: stroke;
+                   stroke: #ffffff; stroke-width: 3px; }
+.objective-label.zone { fill: #3d2f9e; } .objective-label.gate { fill: #1f5f92; }
 .start-car { fill: #ffffff; stroke: #1d2330; stroke-width: 1.2; }
 .start-walker { fill: #ffffff; stroke: #1d2330; stroke-width: 1.2; }
 .track { fill: none; stroke: #1d2330; stroke-width: 5.5; stroke-linejoin: round; stroke-linecap: round; opacity: 0.55; }
@@ -68,6 +70,7 @@ svg text { font-family: "DejaVu Sans", "Liberation Sans", sans-serif; }
 .plot-frame { fill: #ffffff; stroke: #b9b5ac; } .grid { stroke: #ece9e2; stroke-width: 1; }
 .tick-label { font-size: 11px; fill: #4b5263; } .tick-label.value { text-anchor: end; }
 .tick-label.time { text-anchor: middle; } .axis-title { font-size: 12px; text-anchor: middle; fill: #4b5263; }
+.axis-note { font-size: 11px; fill: #6b7282; }
 .plot-title { font-size: 12px; font-weight: bold; fill: #1d2330; }
 .series { fill: none; stroke-width: 1.8; stroke-linejoin: round; }
 .speed-line { stroke: #2f5fb3; } .speed-line.walking { stroke-dasharray: 4 3; }
@@ -192,9 +195,11 @@ std::string legend(bool level) {
         R"(<circle cx="15" cy="8" r="3" class="coin"/><circle cx="15" cy="8" r="5.5" class="pickup-ring"/>)",
         "coin taken");
     if (level) {
-        item(R"(<circle cx="15" cy="8" r="6" class="zone-area"/>)", "objective zone (P: park)");
-        item(R"(<circle cx="15" cy="8" r="6" class="gate-area"/>)", "checkpoint gate");
-        item(R"(<g class="gate passed"><circle cx="15" cy="8" r="6" class="gate-area"/></g>)",
+        item(R"(<g class="zone"><circle cx="15" cy="8" r="6" class="objective-area"/></g>)",
+             "objective zone, in order (P: park)");
+        item(R"(<g class="gate"><circle cx="15" cy="8" r="6" class="objective-area"/></g>)",
+             "checkpoint gate, in order");
+        item(R"(<g class="gate passed"><circle cx="15" cy="8" r="6" class="objective-area"/></g>)",
              "gate passed");
     }
     item(R"(<g class="get-in"><circle cx="15" cy="8" r="3" class="badge-dot"/></g>)",

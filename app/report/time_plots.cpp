@@ -251,8 +251,9 @@ double adLane(SvgCanvas& svg, const TimeAxis& axis, const SessionRecord& session
     svg.open("g", "class=\"plot ad-lane\"");
     svg.rect(kLeft, top, kWidth - kLeft - kRight, kAdLane, "class=\"plot-frame\"");
     svg.text({kLeft - 6, top + kAdLane / 2 + 4}, "ads", "class=\"tick-label value\"");
-    svg.text({kWidth - kRight - 6, top + kAdLane / 2 + 4}, "hollow: requested, filled: shown",
-             "class=\"tick-label value\"");
+    // Under the time axis, left of its title: the lane itself is for the marks.
+    svg.text({kLeft, top + kAdLane + kAxis - 6}, "ads: hollow requested, filled shown",
+             "class=\"axis-note\"");
     const double middle = top + kAdLane / 2;
     for (const AdCall& call : session.ads) {
         if (call.kind == AdCallKind::Other) continue;

@@ -189,45 +189,76 @@ void drawCoins(SvgCanvas& svg, const Projection& map, const content::TownData& t
     svg.close();
 }
 
-void drawObjectives(SvgCanvas& svg, const Projection& map, const content::LevelData& level,
-                    const SessionRecord& session) {
-    svg.open("g", "class=\"objectives\"");
+// A zone or gate of the level as the map marks it.
+struct ObjectiveMark {
+    PagePoint at;
+    double radius = 0;  // pixels
+    std::string kind;   // "zone reach", "zone park", "gate", "gate passed"
+    std::string label;  // its number, "P" added for a park
+    std::string tooltip;
+};
+
+std::string doneText(const std::vector<Moment>& moments, int number, const char* verb) {
+    const auto found = std::find_if(moments.begin(), moments.end(),
+                                    [&](const Moment& m) { return m.number == number; });
+    return found == moments.end() ? fmt::format("not {}", verb)
+                                  : fmt::format("{} at {}", verb, seconds(found->t));
+}
+
+std::vector<ObjectiveMark> objectiveMarks(const Projection& map, const content::LevelData& level,
+                                          const SessionRecord& session) {
+    std::vector<ObjectiveMark> marks;
     int number = 0;
     for (const content::ObjectiveData& objective : level.objectives) {
         ++number;
-        const auto done = std::find_if(session.objectivesDone.begin(), session.objectivesDone.end(),
-                                       [&](const Moment& m) { return m.number == number; });
-        const std::string when =
-            done == session.objectivesDone.end() ? "not done" : "done at " + seconds(done->t);
+        const double radius = std::max(6.0, map.length(objective.radius));
         if (objective.kind != content::ObjectiveKind::Checkpoints) {
             const bool park = objective.kind == content::ObjectiveKind::Park;
-            const PagePoint at = map(objective.points.front());
-            svg.open("g", fmt::format("class=\"zone {}\"", park ? "park" : "reach"));
-            svg.title(fmt::format("objective {}: {} within {:.0f} m ({})", number,
-                                  park ? "park and get out" : "reach", objective.radius, when));
-            svg.circle(at, std::max(6.0, map.length(objective.radius)), "class=\"zone-area\"");
-            svg.text({at.u, at.v + 4}, fmt::format("{}{}", number, park ? "P" : ""),
-                     "class=\"zone-label\"");
-            svg.close();
+            marks.push_back({map(objective.points.front()), radius,
+                             park ? "zone park" : "zone reach",
+                             fmt::format("{}{}", number, park ? "P" : ""),
+                             fmt::format("objective {}: {} within {:.0f} m ({})", number,
+                                         park ? "park and get out" : "reach", objective.radius,
+                                         doneText(session.objectivesDone, number, "done"))});
             continue;
         }
+        int gate = 0;
+        for (const engine::Vector3& at : objective.points) {
+            ++gate;
+            const std::string passed = doneText(session.checkpointPasses, gate, "passed");
+            marks.push_back({map(at), radius, passed.starts_with("not") ? "gate" : "gate passed",
+                             std::to_string(gate),
+                             fmt::format("objective {}, checkpoint {}: {}", number, gate, passed)});
+        }
+    }
+    return marks;
+}
+
+void drawObjectives(SvgCanvas& svg, const Projection& map, const content::LevelData& level,
+                    const std::vector<ObjectiveMark>& marks) {
+    svg.open("g", "class=\"objectives\"");
+    for (const content::ObjectiveData& objective : level.objectives) {
+        if (objective.kind != content::ObjectiveKind::Checkpoints) continue;
         std::vector<PagePoint> route;
         for (const engine::Vector3& gate : objective.points) route.push_back(map(gate));
         svg.polyline(route, "class=\"gate-route\"");
-        int gateNumber = 0;
-        for (const PagePoint at : route) {
-            ++gateNumber;
-            const auto pass =
-                std::find_if(session.checkpointPasses.begin(), session.checkpointPasses.end(),
-                             [&](const Moment& m) { return m.number == gateNumber; });
-            const bool passed = pass != session.checkpointPasses.end();
-            svg.open("g", fmt::format("class=\"gate{}\"", passed ? " passed" : ""));
-            svg.title(fmt::format("objective {}, checkpoint {}: {}", number, gateNumber,
-                                  passed ? "passed at " + seconds(pass->t) : "not passed"));
-            svg.circle(at, std::max(6.0, map.length(objective.radius)), "class=\"gate-area\"");
-            svg.text({at.u, at.v + 4}, std::to_string(gateNumber), "class=\"gate-label\"");
-            svg.close();
-        }
+    }
+    for (const ObjectiveMark& mark : marks) {
+        svg.open("g", fmt::format("class=\"{}\"", mark.kind));
+        svg.title(mark.tooltip);
+        svg.circle(mark.at, mark.radius, "class=\"objective-area\"");
+        svg.close();
+    }
+    svg.close();
+}
+
+// Numbers above the path, at the upper left of their circles.
+void drawObjectiveLabels(SvgCanvas& svg, const std::vector<ObjectiveMark>& marks) {
+    svg.open("g", "class=\"objective-labels\"");
+    for (const ObjectiveMark& mark : marks) {
+        const double offset = mark.radius * 0.75 + 3;
+        svg.text({mark.at.u - offset, mark.at.v - offset}, mark.label,
+                 fmt::format("class=\"objective-label {}\"", mark.kind));
     }
     svg.close();
 }
@@ -393,14 +424,17 @@ std::string drawTownMap(const content::TownData& town, const content::LevelData*
     drawBlocks(svg, map, town);
     drawDoorsAndProps(svg, map, town);
     drawCoins(svg, map, town, session);
+    const std::vector<ObjectiveMark> marks =
+        level ? objectiveMarks(map, *level, session) : std::vector<ObjectiveMark>{};
     if (level) {
-        drawObjectives(svg, map, *level, session);
+        drawObjectives(svg, map, *level, marks);
         drawStart(svg, map, level->car, level->character);
     } else {
         drawStart(svg, map, town.freeCar, town.freeCharacter);
     }
     drawDriftStretches(svg, map, session);
     drawPath(svg, map, session);
+    drawObjectiveLabels(svg, marks);
     drawMoments(svg, map, session);
     drawScaleAndNorth(svg, map);
     return svg.finish();
