@@ -3,9 +3,10 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <climits>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "app/session_timeline.h"
 
@@ -13,6 +14,15 @@ namespace report {
 namespace {
 
 using nlohmann::json;
+
+// Seconds written as a decimal text ("12.350"), as the timeline writes times.
+std::optional<double> secondsIn(const std::string& text) {
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc{} || end != text.data() + text.size() || seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
 
 // One line of the file and what it says, with checked access to its details.
 class Line {
@@ -25,52 +35,55 @@ class Line {
     }
 
     double time() const {
-        const std::string text = field(value_, "t", json::value_t::string).get<std::string>();
-        double seconds = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (error != std::errc{} || end != text.data() + text.size() || seconds < 0) {
+        const std::string text = field("t", json::value_t::string).get<std::string>();
+        const std::optional<double> seconds = secondsIn(text);
+        if (!seconds)
             fail(fmt::format("field 't': expected game seconds as text, got \"{}\"", text));
-        }
-        return seconds;
+        return *seconds;
     }
-    std::string kind() const {
-        return field(value_, "kind", json::value_t::string).get<std::string>();
-    }
-    const json& details() const { return field(value_, "details", json::value_t::object); }
+    std::string kind() const { return field("kind", json::value_t::string).get<std::string>(); }
 
     bool has(const char* name) const { return details().contains(name); }
     double number(const char* name) const {
-        const json& value = details().contains(name) ? details()[name] : missing(name);
+        const json& value = detail(name);
         if (!value.is_number()) wrongKind(name, "a number");
         return value.get<double>();
     }
     int integer(const char* name) const {
-        const json& value = details().contains(name) ? details()[name] : missing(name);
-        if (!value.is_number_integer()) wrongKind(name, "a whole number");
+        const json& value = detail(name);
+        if (!value.is_number_integer() || value.get<std::int64_t>() < INT_MIN ||
+            value.get<std::int64_t>() > INT_MAX) {
+            wrongKind(name, "a whole number");
+        }
         return value.get<int>();
     }
     std::uint64_t count(const char* name) const {
-        const json& value = details().contains(name) ? details()[name] : missing(name);
+        const json& value = detail(name);
         if (!value.is_number_unsigned()) wrongKind(name, "a whole number, 0 or more");
         return value.get<std::uint64_t>();
     }
     std::string text(const char* name) const {
-        const json& value = details().contains(name) ? details()[name] : missing(name);
+        const json& value = detail(name);
         if (!value.is_string()) wrongKind(name, "a text");
         return value.get<std::string>();
     }
+    double seconds(const char* name) const {
+        const std::optional<double> value = secondsIn(text(name));
+        if (!value) wrongKind(name, "seconds as text");
+        return *value;
+    }
 
   private:
-    const json& field(const json& object, const char* name, json::value_t type) const {
-        if (!object.contains(name)) fail(fmt::format("no field '{}'", name));
-        const json& value = object[name];
-        if (value.type() != type) {
-            fail(fmt::format("field '{}' has the wrong kind of value", name));
-        }
+    const json& field(const char* name, json::value_t type) const {
+        if (!value_.contains(name)) fail(fmt::format("no field '{}'", name));
+        const json& value = value_[name];
+        if (value.type() != type) fail(fmt::format("field '{}' has the wrong kind of value", name));
         return value;
     }
-    [[noreturn]] const json& missing(const char* name) const {
-        fail(fmt::format("{}: no field '{}'", kind(), name));
+    const json& details() const { return field("details", json::value_t::object); }
+    const json& detail(const char* name) const {
+        if (!details().contains(name)) fail(fmt::format("{}: no field '{}'", kind(), name));
+        return details()[name];
     }
     [[noreturn]] void wrongKind(const char* name, const char* wanted) const {
         fail(fmt::format("{}: field '{}': expected {}", kind(), name, wanted));
@@ -164,20 +177,10 @@ class Reader {
             if (panel == "Complete" && !session.completedAt) session.completedAt = t;
             if (panel == "Fail" && !session.failedAt) session.failedAt = t;
         } else if (kind == "summary") {
-            session.summary = Summary{line.text("result"),         readPlayed(line),
+            session.summary = Summary{line.text("result"),         line.seconds("played"),
                                       line.integer("coinsBefore"), line.integer("coinsAfter"),
                                       line.integer("drifts"),      line.integer("adRequests")};
         }
-    }
-
-    static double readPlayed(const Line& line) {
-        const std::string text = line.text("played");
-        double seconds = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (error != std::errc{} || end != text.data() + text.size()) {
-            line.fail("summary: field 'played': expected seconds as text");
-        }
-        return seconds;
     }
 
     static void addPose(SessionRecord& session, const Line& line, double t) {
