@@ -88,7 +88,7 @@ svg text { font-family: "DejaVu Sans", "Liberation Sans", sans-serif; }
 .event.failed .event-line { stroke: #c22a1f; stroke-dasharray: none; stroke-width: 2; }
 )";
 
-std::string seconds(double t) {
+std::string gameSeconds(double t) {
     return fmt::format("{:.1f} s", t);
 }
 
@@ -148,9 +148,9 @@ void summaryList(std::string& html, const SessionRecord& session) {
     summaryItem(html, "level", session.freeMode() ? "free mode" : std::to_string(session.level));
     summaryItem(html, "result", resultText(session));
     summaryItem(html, "game time",
-                session.freeMode()
-                    ? seconds(seen.played)
-                    : fmt::format("{} of {} s allowed", seconds(seen.played), session.timeLimit));
+                session.freeMode() ? gameSeconds(seen.played)
+                                   : fmt::format("{} of {} s allowed", gameSeconds(seen.played),
+                                                 session.timeLimit));
     summaryItem(html, "coins",
                 fmt::format("{} → {} ({:+})", seen.coinsBefore, seen.coinsAfter,
                             seen.coinsAfter - seen.coinsBefore));
@@ -164,7 +164,7 @@ void summaryList(std::string& html, const SessionRecord& session) {
         html += fmt::format(
             "<p class=\"partial\">A partial run: the timeline stops at {} without the session's "
             "summary line. The figures above are what the lines show.</p>\n",
-            seconds(session.endTime));
+            gameSeconds(session.endTime));
     }
 }
 
@@ -248,7 +248,7 @@ void careerTable(std::string& html, const std::vector<SessionRecord>& sessions) 
             "<tr><td><a href=\"#session-{0}\">{0}</a></td><td>{1}</td><td>{2}</td><td>{3}</td>"
             "<td>{4} → {5}</td><td>{6}</td></tr>\n",
             index, session.freeMode() ? "free" : std::to_string(session.level),
-            escapeMarkup(resultText(session)), seconds(seen.played), seen.coinsBefore,
+            escapeMarkup(resultText(session)), gameSeconds(seen.played), seen.coinsBefore,
             seen.coinsAfter, seen.drifts);
     }
     html += "</table>\n";

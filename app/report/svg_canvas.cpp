@@ -38,6 +38,10 @@ std::string pixels(double value) {
     return fmt::format("{:.1f}", shown);
 }
 
+std::string gameSeconds(double t) {
+    return fmt::format("{:.1f} s", t);
+}
+
 SvgCanvas::SvgCanvas(double width, double height, std::string_view cssClass,
                      std::string_view label) {
     out_ = fmt::format(

@@ -47,4 +47,7 @@ std::string escapeMarkup(std::string_view text);
 // A length or coordinate with one decimal, as the page writes them.
 std::string pixels(double value);
 
+// A game time as the page shows it: "12.3 s".
+std::string gameSeconds(double t);
+
 }  // namespace report

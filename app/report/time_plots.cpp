@@ -62,7 +62,7 @@ struct Panel {
     double bottom() const { return top + height; }
 };
 
-std::string seconds(double t) {
+std::string gameSeconds(double t) {
     return fmt::format("{:.1f} s", t);
 }
 
@@ -110,19 +110,19 @@ void drawEventLines(SvgCanvas& svg, const TimeAxis& axis, const SessionRecord& s
     };
     for (const ModeSwitch& change : modeSwitches(session.poses)) {
         mark(change.t, change.gotIn ? "get-in" : "get-out", change.gotIn ? "in" : "out",
-             fmt::format("{} at {}", change.gotIn ? "got in" : "got out", seconds(change.t)));
+             fmt::format("{} at {}", change.gotIn ? "got in" : "got out", gameSeconds(change.t)));
     }
     for (const Moment& pass : session.checkpointPasses) {
         mark(pass.t, "pass", std::to_string(pass.number),
-             fmt::format("checkpoint {} passed at {}", pass.number, seconds(pass.t)));
+             fmt::format("checkpoint {} passed at {}", pass.number, gameSeconds(pass.t)));
     }
     if (session.completedAt) {
         mark(*session.completedAt, "complete", "complete",
-             "level complete at " + seconds(*session.completedAt), 12);
+             "level complete at " + gameSeconds(*session.completedAt), 12);
     }
     if (session.failedAt) {
         mark(*session.failedAt, "failed", "failed",
-             "level failed at " + seconds(*session.failedAt));
+             "level failed at " + gameSeconds(*session.failedAt));
     }
     svg.close();
 }
@@ -187,9 +187,9 @@ double driftPanel(SvgCanvas& svg, const TimeAxis& axis, const SessionRecord& ses
         if (!drift.end) continue;
         const double u = axis.u(*drift.end);
         svg.open("g", fmt::format("class=\"banked{}\"", drift.crashed ? " crash" : ""));
-        svg.title(drift.crashed
-                      ? fmt::format("drift crashed at {}", seconds(*drift.end))
-                      : fmt::format("{} points banked at {}", drift.points, seconds(*drift.end)));
+        svg.title(drift.crashed ? fmt::format("drift crashed at {}", gameSeconds(*drift.end))
+                                : fmt::format("{} points banked at {}", drift.points,
+                                              gameSeconds(*drift.end)));
         svg.circle({u, panel.v(kGaugeScoring)}, 3.5, "class=\"banked-dot\"");
         svg.text({u, panel.top + 28}, drift.crashed ? "crash" : fmt::format("+{}", drift.points),
                  "class=\"banked-label\"");
@@ -260,7 +260,7 @@ double adLane(SvgCanvas& svg, const TimeAxis& axis, const SessionRecord& session
         const double u = axis.u(call.t);
         const bool show = call.kind == AdCallKind::Show;
         svg.open("g", fmt::format("class=\"ad-mark {}\"", show ? "show" : "request"));
-        svg.title(fmt::format("{} at {}", call.call, seconds(call.t)));
+        svg.title(fmt::format("{} at {}", call.call, gameSeconds(call.t)));
         if (show) {
             svg.polygon({{u, middle - 7}, {u + 6, middle + 5}, {u - 6, middle + 5}},
                         "class=\"ad-show\"");

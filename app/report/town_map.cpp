@@ -5,88 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/report/map_projection.h"
+#include "app/report/run_layers.h"
 #include "app/report/run_track.h"
-#include "app/report/speed_scale.h"
 #include "app/report/svg_canvas.h"
 #include "app/report/town_streets.h"
 
 namespace report {
 namespace {
-
-constexpr double kMapPixels = 860.0;  // the map's side on the page
-// Ground shown around everything the map draws.
-constexpr double kBorderMetres = 25.0;
-// A jump this long between two samples is a reset, not a drive.
-constexpr double kJumpMetres = 60.0;
-
-// The square of ground the map shows, metres.
-struct MapArea {
-    WorldPoint centre;
-    double side = 0;
-};
-
-// Metres on the ground to pixels on the page, north up and east right.
-class Projection {
-  public:
-    explicit Projection(MapArea area) : area_(area), scale_(kMapPixels / area.side) {}
-
-    PagePoint operator()(WorldPoint at) const {
-        return {kMapPixels / 2 + (at.x - area_.centre.x) * scale_,
-                kMapPixels / 2 - (at.z - area_.centre.z) * scale_};
-    }
-    PagePoint operator()(const engine::Vector3& at) const {
-        return (*this)(WorldPoint{at.x, at.z});
-    }
-    double length(double metres) const { return metres * scale_; }
-
-  private:
-    MapArea area_;
-    double scale_;
-};
-
-// Everything the map shows, with a border, as a square on the ground.
-MapArea mapArea(const content::TownData& town, const content::LevelData* level,
-                const SessionRecord& session) {
-    double west = town.lake.centre.x - town.lake.width / 2;
-    double east = town.lake.centre.x + town.lake.width / 2;
-    double south = town.lake.centre.z - town.lake.depth / 2;
-    double north = town.lake.centre.z + town.lake.depth / 2;
-    const auto take = [&](double x, double z) {
-        west = std::min(west, x);
-        east = std::max(east, x);
-        south = std::min(south, z);
-        north = std::max(north, z);
-    };
-    for (const content::BlockData& block : town.buildings) {
-        take(block.centre.x - block.width / 2, block.centre.z - block.depth / 2);
-        take(block.centre.x + block.width / 2, block.centre.z + block.depth / 2);
-    }
-    for (const engine::Vector3& at : town.trafficLoop) take(at.x, at.z);
-    for (const engine::Vector3& at : town.props) take(at.x, at.z);
-    if (level) {
-        for (const content::ObjectiveData& objective : level->objectives) {
-            for (const engine::Vector3& at : objective.points) take(at.x, at.z);
-        }
-    }
-    for (const PoseSample& pose : session.poses) take(pose.x, pose.z);
-    const double half = town.groundSize / 2;
-    west = std::max(west - kBorderMetres, -half);
-    east = std::min(east + kBorderMetres, half);
-    south = std::max(south - kBorderMetres, -half);
-    north = std::min(north + kBorderMetres, half);
-    return {{(west + east) / 2, (south + north) / 2}, std::max({east - west, north - south, 1.0})};
-}
-
-std::vector<PagePoint> projected(const Projection& map, const std::vector<WorldPoint>& track) {
-    std::vector<PagePoint> points;
-    points.reserve(track.size());
-    for (const WorldPoint at : track) points.push_back(map(at));
-    return points;
-}
-
-std::string seconds(double t) {
-    return fmt::format("{:.1f} s", t);
-}
 
 // An object standing on the map, turned by its yaw (clockwise from north).
 void turnedRect(SvgCanvas& svg, PagePoint centre, double width, double depth, double yaw,
@@ -182,7 +108,7 @@ void drawCoins(SvgCanvas& svg, const Projection& map, const content::TownData& t
     }
     for (const CoinPickup& pickup : session.pickups) {
         svg.open("g", "class=\"pickup\"");
-        svg.title(fmt::format("{} taken at {}", pickup.coin, seconds(pickup.t)));
+        svg.title(fmt::format("{} taken at {}", pickup.coin, gameSeconds(pickup.t)));
         svg.circle(map(WorldPoint{pickup.x, pickup.z}), 5.5, "class=\"pickup-ring\"");
         svg.close();
     }
@@ -202,7 +128,7 @@ std::string doneText(const std::vector<Moment>& moments, int number, const char*
     const auto found = std::find_if(moments.begin(), moments.end(),
                                     [&](const Moment& m) { return m.number == number; });
     return found == moments.end() ? fmt::format("not {}", verb)
-                                  : fmt::format("{} at {}", verb, seconds(found->t));
+                                  : fmt::format("{} at {}", verb, gameSeconds(found->t));
 }
 
 std::vector<ObjectiveMark> objectiveMarks(const Projection& map, const content::LevelData& level,
@@ -269,126 +195,6 @@ void drawStart(SvgCanvas& svg, const Projection& map, const content::Pose& car,
     svg.title("start: the car and the walking character");
     turnedRect(svg, map(car.position), map.length(2.2), map.length(4.4), car.yaw, "start-car");
     svg.circle(map(walker.position), 3.2, "class=\"start-walker\"");
-    svg.close();
-}
-
-// Runs of samples in one mode, split where the player jumps (a restart).
-std::vector<std::vector<const PoseSample*>> modeRuns(const std::vector<PoseSample>& poses) {
-    std::vector<std::vector<const PoseSample*>> runs;
-    for (const PoseSample& pose : poses) {
-        const PoseSample* last = runs.empty() ? nullptr : runs.back().back();
-        const bool jump = last && std::hypot(pose.x - last->x, pose.z - last->z) > kJumpMetres;
-        if (!last || last->driving != pose.driving || jump) runs.emplace_back();
-        runs.back().push_back(&pose);
-    }
-    return runs;
-}
-
-// Each run once as a dark casing with one point per sample, then stretches of
-// one speed colour over it.
-void drawPath(SvgCanvas& svg, const Projection& map, const SessionRecord& session) {
-    svg.open("g", "class=\"path\"");
-    for (const auto& run : modeRuns(session.poses)) {
-        const char* mode = run.front()->driving ? "driving" : "walking";
-        std::vector<PagePoint> points;
-        for (const PoseSample* pose : run) points.push_back(map(WorldPoint{pose->x, pose->z}));
-        svg.polyline(points, fmt::format("class=\"track {}\"", mode));
-        std::size_t from = 0;
-        while (from + 1 < run.size()) {
-            const int band = speedBand((run[from]->speed + run[from + 1]->speed) / 2);
-            std::size_t to = from + 1;
-            while (to + 1 < run.size() &&
-                   speedBand((run[to]->speed + run[to + 1]->speed) / 2) == band) {
-                ++to;
-            }
-            svg.polyline({points.begin() + static_cast<std::ptrdiff_t>(from),
-                          points.begin() + static_cast<std::ptrdiff_t>(to) + 1},
-                         fmt::format("class=\"speed {}\" stroke=\"{}\"", mode, bandColour(band)));
-            from = to;
-        }
-    }
-    svg.close();
-}
-
-std::string driftText(const Drift& drift) {
-    if (drift.crashed) return "crashed";
-    if (!drift.end) return "drifting";
-    return fmt::format("+{}", drift.points);
-}
-
-void drawDriftStretches(SvgCanvas& svg, const Projection& map, const SessionRecord& session) {
-    svg.open("g", "class=\"drifts\"");
-    for (const Drift& drift : session.drifts) {
-        const double end = drift.end.value_or(session.endTime);
-        const std::vector<WorldPoint> track = trackBetween(session.poses, drift.start, end);
-        svg.open("g", fmt::format("class=\"drift\" data-start=\"{:.3f}\" data-points=\"{}\"",
-                                  drift.start, drift.points));
-        svg.title(fmt::format("drift {} to {}: {}", seconds(drift.start), seconds(end),
-                              drift.crashed ? "crashed, points lost"
-                              : drift.end   ? fmt::format("{} points banked", drift.points)
-                                            : "still drifting when the timeline stops"));
-        if (!track.empty()) svg.polyline(projected(map, track), "class=\"drift-halo\"");
-        svg.close();
-    }
-    svg.close();
-}
-
-// Where a badge's label sits, so labels of one place do not cover each other.
-enum class LabelSide { UpRight, DownRight, UpLeft };
-
-// A small labelled badge on the map with a tooltip.
-void badge(SvgCanvas& svg, PagePoint at, std::string_view cssClass, std::string_view label,
-           std::string_view tooltip, LabelSide side) {
-    svg.open("g", fmt::format("class=\"badge {}\"", cssClass));
-    svg.title(tooltip);
-    svg.circle(at, 3.0, "class=\"badge-dot\"");
-    switch (side) {
-        case LabelSide::UpRight:
-            svg.text({at.u + 6, at.v - 6}, label, "class=\"badge-label\"");
-            break;
-        case LabelSide::DownRight:
-            svg.text({at.u + 6, at.v + 14}, label, "class=\"badge-label\"");
-            break;
-        case LabelSide::UpLeft:
-            svg.text({at.u - 6, at.v - 6}, label, "class=\"badge-label\" text-anchor=\"end\"");
-            break;
-    }
-    svg.close();
-}
-
-void drawMoments(SvgCanvas& svg, const Projection& map, const SessionRecord& session) {
-    svg.open("g", "class=\"moments\"");
-    for (const Drift& drift : session.drifts) {
-        const auto at = whereAt(session.poses, drift.end.value_or(session.endTime));
-        if (!at) continue;
-        badge(svg, map(*at), drift.crashed ? "drift-mark crash" : "drift-mark", driftText(drift),
-              fmt::format("drift from {}", seconds(drift.start)), LabelSide::UpRight);
-    }
-    for (const ModeSwitch& change : modeSwitches(session.poses)) {
-        badge(svg, map(change.at), change.gotIn ? "get-in" : "get-out", change.gotIn ? "in" : "out",
-              fmt::format("{} at {}", change.gotIn ? "got in" : "got out", seconds(change.t)),
-              change.gotIn ? LabelSide::DownRight : LabelSide::UpLeft);
-    }
-    for (const Moment& pass : session.checkpointPasses) {
-        if (const auto at = whereAt(session.poses, pass.t)) {
-            svg.circle(map(*at), 2.2, "class=\"pass-dot\"");
-        }
-    }
-    const auto end = [&](double t, const char* cssClass, const char* label) {
-        if (const auto at = whereAt(session.poses, t)) {
-            svg.open("g", fmt::format("class=\"outcome {}\"", cssClass));
-            svg.title(fmt::format("{} at {}", label, seconds(t)));
-            const PagePoint p = map(*at);
-            svg.circle(p, 9, "class=\"outcome-ring\"");
-            svg.text({p.u + 12, p.v + 5}, label, "class=\"outcome-label\"");
-            svg.close();
-        }
-    };
-    if (session.completedAt) end(*session.completedAt, "complete", "complete");
-    if (session.failedAt) end(*session.failedAt, "failed", "failed");
-    if (!session.completedAt && !session.failedAt && !session.poses.empty()) {
-        end(session.poses.back().t, "stopped", session.summary ? "stopped" : "timeline ends");
-    }
     svg.close();
 }
 
