@@ -115,7 +115,7 @@ void drawMoments(SvgCanvas& svg, const Projection& map, const SessionRecord& ses
             svg.circle(map(*at), 2.2, "class=\"pass-dot\"");
         }
     }
-    const auto end = [&](double t, const char* cssClass, const char* label) {
+    const auto end = [&](double t, const char* cssClass, const std::string& label) {
         if (const auto at = whereAt(session.poses, t)) {
             svg.open("g", fmt::format("class=\"outcome {}\"", cssClass));
             svg.title(fmt::format("{} at {}", label, gameSeconds(t)));
@@ -128,7 +128,9 @@ void drawMoments(SvgCanvas& svg, const Projection& map, const SessionRecord& ses
     if (session.completedAt) end(*session.completedAt, "complete", "complete");
     if (session.failedAt) end(*session.failedAt, "failed", "failed");
     if (!session.completedAt && !session.failedAt && !session.poses.empty()) {
-        end(session.poses.back().t, "stopped", session.summary ? "stopped" : "timeline ends");
+        // A run that ran out of time or a free run: where the summary says it stopped.
+        end(session.poses.back().t, "stopped",
+            session.summary ? session.summary->result : "timeline ends");
     }
     svg.close();
 }
