@@ -29,7 +29,8 @@ execute_process(COMMAND "${GAME}" report "${dir}/run.jsonl" --out "${dir}/run.ht
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(READ "${dir}/run.html" page)
 if(NOT code EQUAL 0 OR NOT out MATCHES "wrote .*run.html \\(1 session, [0-9]+ pose samples\\)"
-   OR NOT page MATCHES "<h2>Level 3: complete</h2>" OR page MATCHES "<script")
+   OR NOT page MATCHES "<h2>Level 3: complete</h2>" OR page MATCHES "<script"
+   OR page MATCHES "(src|href)=\"[a-z]*:?//")
     fail("the report of level 3: exit ${code}, out [${out}], err [${err}]")
 endif()
 
