@@ -196,9 +196,9 @@ std::string legend(bool level) {
         "coin taken");
     if (level) {
         item(R"(<g class="zone"><circle cx="15" cy="8" r="6" class="objective-area"/></g>)",
-             "objective zone, in order (P: park)");
+             "objective zone (obj 1, obj 2 park, ...)");
         item(R"(<g class="gate"><circle cx="15" cy="8" r="6" class="objective-area"/></g>)",
-             "checkpoint gate, in order");
+             "checkpoint gate, numbered in order");
         item(R"(<g class="gate passed"><circle cx="15" cy="8" r="6" class="objective-area"/></g>)",
              "gate passed");
     }

@@ -32,7 +32,7 @@ std::string driftText(const Drift& drift) {
 }
 
 // Where a badge's label sits, so labels of one place do not cover each other.
-enum class LabelSide { UpRight, DownRight, UpLeft };
+enum class LabelSide { UpRight, DownRight, DownLeft };
 
 // A small labelled badge on the map with a tooltip.
 void badge(SvgCanvas& svg, PagePoint at, std::string_view cssClass, std::string_view label,
@@ -47,8 +47,8 @@ void badge(SvgCanvas& svg, PagePoint at, std::string_view cssClass, std::string_
         case LabelSide::DownRight:
             svg.text({at.u + 6, at.v + 14}, label, "class=\"badge-label\"");
             break;
-        case LabelSide::UpLeft:
-            svg.text({at.u - 6, at.v - 6}, label, "class=\"badge-label\" text-anchor=\"end\"");
+        case LabelSide::DownLeft:
+            svg.text({at.u - 6, at.v + 14}, label, "class=\"badge-label\" text-anchor=\"end\"");
             break;
     }
     svg.close();
@@ -108,7 +108,7 @@ void drawMoments(SvgCanvas& svg, const Projection& map, const SessionRecord& ses
     for (const ModeSwitch& change : modeSwitches(session.poses)) {
         badge(svg, map(change.at), change.gotIn ? "get-in" : "get-out", change.gotIn ? "in" : "out",
               fmt::format("{} at {}", change.gotIn ? "got in" : "got out", gameSeconds(change.t)),
-              change.gotIn ? LabelSide::DownRight : LabelSide::UpLeft);
+              change.gotIn ? LabelSide::DownRight : LabelSide::DownLeft);
     }
     for (const Moment& pass : session.checkpointPasses) {
         if (const auto at = whereAt(session.poses, pass.t)) {

@@ -142,7 +142,7 @@ std::vector<ObjectiveMark> objectiveMarks(const Projection& map, const content::
             const bool park = objective.kind == content::ObjectiveKind::Park;
             marks.push_back({map(objective.points.front()), radius,
                              park ? "zone park" : "zone reach",
-                             fmt::format("{}{}", number, park ? "P" : ""),
+                             fmt::format("obj {}{}", number, park ? " park" : ""),
                              fmt::format("objective {}: {} within {:.0f} m ({})", number,
                                          park ? "park and get out" : "reach", objective.radius,
                                          doneText(session.objectivesDone, number, "done"))});
