@@ -22,8 +22,8 @@ string(FIND "${first}" "{\"details\":{\"panel\":\"MainMenuCanvas\"},\"kind\":\"p
 if(menu EQUAL -1)
     message(FATAL_ERROR "the timeline does not show the main menu")
 endif()
-foreach(kind "\"scene\"" "\"panel shown\"" "\"objective\"" "\"checkpoint\"" "\"coins\"" "\"ad\""
-             "\"analytics\"")
+foreach(kind "\"session\"" "\"scene\"" "\"panel shown\"" "\"objective\"" "\"checkpoint\""
+             "\"coins\"" "\"coin pickup\"" "\"pose\"" "\"ad\"" "\"analytics\"" "\"summary\"")
     string(FIND "${first}" "\"kind\":${kind}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "the timeline has no ${kind} line")
