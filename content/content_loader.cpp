@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "content/data_reader.h"
-#include "content/menu_loader.h"
 #include "content/mediation_data.h"
+#include "content/menu_loader.h"
 
 #ifndef DRIVE_DATA_FROM_PROGRAM
 #define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/menu_content.h"
 #include "content/mediation_data.h"
+#include "content/menu_content.h"
 #include "platform/math/vector3.h"
 
 namespace content {

@@ -42,12 +42,11 @@ TEST_F(CameraRotateTest, EachPresetGlidesToItsViewpointInTwentyFrames) {
         float distance;  // the glide aims elsewhere; the preset's limits win
         bool rimView;
     };
-    const Preset presets[] = {
-        {"car", &CameraRotate::SetCarMianPos, 247.8f, 6.45f, 7.8f, false},
-        {"character", &CameraRotate::SetChracterPos, -90, 9, 4, false},
-        {"plate", &CameraRotate::SetPlatePaintPos, 40, 10, 6, false},
-        {"body", &CameraRotate::SetBodyPaintPos, 200, 20, 20, false},
-        {"rims", &CameraRotate::SetRimPos, -103.18f, 0, 15, true}};
+    const Preset presets[] = {{"car", &CameraRotate::SetCarMianPos, 247.8f, 6.45f, 7.8f, false},
+                              {"character", &CameraRotate::SetChracterPos, -90, 9, 4, false},
+                              {"plate", &CameraRotate::SetPlatePaintPos, 40, 10, 6, false},
+                              {"body", &CameraRotate::SetBodyPaintPos, 200, 20, 20, false},
+                              {"rims", &CameraRotate::SetRimPos, -103.18f, 0, 15, true}};
     for (const Preset& p : presets) {
         CameraRotate& camera = *orbit;
         (camera.*p.set)();
