@@ -5,6 +5,7 @@
 
 #include "content/data_reader.h"
 #include "content/mediation_data.h"
+#include "content/menu_loader.h"
 
 #ifndef DRIVE_DATA_FROM_PROGRAM
 #define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
@@ -36,8 +37,7 @@ CoinRowData readCoinRow(const DataReader& reader) {
 }
 
 VehicleData readVehicle(const DataReader& reader) {
-    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f),
-            reader.flag("locked", false)};
+    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f)};
 }
 
 engine::Vector3 readPoint(const DataReader& reader) {
@@ -130,6 +130,9 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path levelsFile = folder / kLevelsFile;
     const nlohmann::json levels = DataReader::parseFile(levelsFile);
     content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    const std::filesystem::path menuFile = folder / kMenuFile;
+    const nlohmann::json menu = DataReader::parseFile(menuFile);
+    content.menu = readMenu(DataReader(menuFile, menu, ""), content.town);
     content.mediation = loadMediationData(folder);
     return content;
 }

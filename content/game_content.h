@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/mediation_data.h"
+#include "content/menu_content.h"
 #include "platform/math/vector3.h"
 
 namespace content {
@@ -40,12 +41,11 @@ struct LevelData {
     std::vector<ObjectiveData> objectives;
 };
 
-// A garage vehicle: its build and whether the garage sells it locked.
+// A garage vehicle as it drives; the menu's garage sells it (menu_content.h).
 struct VehicleData {
     std::string name;
     float mass = 1200.0f;
     float torque = 380.0f;
-    bool locked = false;
 };
 
 // A static block of the town: centre on the ground, footprint and height.
@@ -80,6 +80,7 @@ struct TownData {
 struct GameContent {
     TownData town;
     std::vector<LevelData> levels;  // list 0, level N at entry N - 1
+    MenuData menu;
     MediationData mediation;
 };
 
