@@ -5,6 +5,7 @@
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/input/cursor_stand_in.h"
 #include "runtime/input/input_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
 
@@ -20,6 +21,7 @@ class StandInServices {
     RecordingAnalytics analytics;
     TouchControlsStandIn touch;
     InputStandIn input;
+    CursorStandIn cursor;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
@@ -28,6 +30,7 @@ class StandInServices {
     ServiceInstall<Analytics> analyticsInstall_{analytics};
     ServiceInstall<TouchControls> touchInstall_{touch};
     ServiceInstall<Input> inputInstall_{input};
+    ServiceInstall<Cursor> cursorInstall_{cursor};
 };
 
 }  // namespace engine
