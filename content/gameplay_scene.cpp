@@ -1,5 +1,7 @@
 #include <string>
 
+#include "content/camera_rigs.h"
+#include "content/character_switch.h"
 #include "content/drift_display.h"
 #include "content/garage_vehicle.h"
 #include "content/hud_builder.h"
@@ -29,30 +31,13 @@ namespace {
 // Where the garage keeps the vehicles nobody chose, out of the town's way.
 constexpr engine::Vector3 kGarageLot{-270, 0, -270};
 
-struct Cameras {
-    engine::Ref<engine::Camera> tps;
-    engine::Ref<engine::ChaseCamera> chase;
-    engine::Ref<engine::Transform> vehicleRig;
-};
-
-Cameras buildCameras() {
-    Cameras cameras;
-    engine::GameObject& tps = engine::createObject("TpsCamera");
-    cameras.tps = tps.addComponent<engine::Camera>();
-    engine::GameObject& rig = engine::createObject("VehicleCamera");
-    cameras.chase = rig.addComponent<engine::ChaseCamera>();
-    child("Camera", rig.transform()).addComponent<engine::Camera>();
-    rig.setActive(false);
-    cameras.vehicleRig = rig.transform();
-    return cameras;
-}
-
 // Parked out of play: the session start wakes the character where it belongs.
 engine::GameObject& buildCharacter() {
     engine::GameObject& character = engine::spawnCharacter(kGarageLot + engine::Vector3{0, 0, -10});
     character.setName("TpsPlayer");
     character.setTag("Player");
     character.addComponent<TpsTriger>();
+    frameCharacter(character);
     character.getComponent<engine::RigidBody>()->setKinematic(true);
     character.getComponent<engine::CharacterInput>()->setEnabled(false);
     character.setActive(false);
@@ -85,7 +70,7 @@ OpenWorldManager& buildOpenWorld(const TownData& town) {
     return open;
 }
 
-void buildVehicleManager(const TownData& town, const Cameras& cameras,
+void buildVehicleManager(const TownData& town, const CameraRigs& cameras,
                          engine::GameObject& character, engine::NavigationMarkers& markers) {
     auto& vehicles = engine::createObject("GameManager").addComponent<GameManager>();
     vehicles.TPSPlayer = character;
@@ -107,7 +92,7 @@ void buildVehicleManager(const TownData& town, const Cameras& cameras,
 
 void buildGamePlayScene(const GameContent& content) {
     buildTown(content.town);
-    const Cameras cameras = buildCameras();
+    const CameraRigs cameras = buildCameraRigs();
     engine::GameObject& canvas = engine::createObject("NavigationCanvas");
     auto& markers =
         engine::createObject("NavigationMarkers").addComponent<engine::NavigationMarkers>();
@@ -122,6 +107,7 @@ void buildGamePlayScene(const GameContent& content) {
     controls.getInVehicle = buttons.getIn->gameObject();
 
     engine::GameObject& character = buildCharacter();
+    buildCharacterSwitch(content.town, character, hud, *cameras.characterSwitch);
     buildVehicleManager(content.town, cameras, character, markers);
 
     auto& manager = engine::createObject("LevelManager").addComponent<LevelManager>();
