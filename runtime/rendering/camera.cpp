@@ -81,7 +81,7 @@ Matrix4x4 Camera::calculateObliqueMatrix(Vector4 clipPlane) const {
 }
 
 bool Camera::seesHull(std::span<const Vector3> worldPoints) const {
-    return view_volume::containsAnyOf(projectionMatrix() * worldToCameraMatrix(), worldPoints);
+    return ViewVolume(projectionMatrix() * worldToCameraMatrix()).containsAnyOf(worldPoints);
 }
 
 bool Camera::sees(const Bounds& worldBounds) const {
@@ -94,8 +94,7 @@ bool Camera::sees(const Bounds& worldBounds) const {
 }
 
 bool Camera::sees(const Renderer& renderer) const {
-    return view_volume::containsRenderer(projectionMatrix() * worldToCameraMatrix(), cullingMask_,
-                                         renderer);
+    return ViewVolume(projectionMatrix() * worldToCameraMatrix()).contains(cullingMask_, renderer);
 }
 
 std::vector<Camera*> Camera::allCameras() {

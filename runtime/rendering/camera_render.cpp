@@ -1,4 +1,6 @@
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -8,6 +10,7 @@
 #include "platform/rendering/graphics.h"
 #include "platform/rendering/render_listener.h"
 #include "platform/rendering/renderer.h"
+#include "runtime/rendering/renderer_boxes.h"
 #include "runtime/rendering/view_volume.h"
 
 namespace engine {
@@ -43,22 +46,21 @@ void fillRecord(const Camera& camera, const Matrix4x4& view, const Matrix4x4& pr
     record.renderers.clear();
 }
 
-void cull(const Matrix4x4& worldToClip, std::uint32_t mask, std::vector<std::uint64_t>& seen) {
-    for (const Renderer* renderer : detail::liveObjectsOfType<Renderer>()) {
-        if (view_volume::containsRenderer(worldToClip, mask, *renderer)) {
-            seen.push_back(renderer->instanceId());
-        }
+void cull(const ViewVolume& view, std::uint32_t mask, const std::vector<RendererBox>& boxes,
+          std::vector<std::uint64_t>& seen) {
+    for (const RendererBox& entry : boxes) {
+        if ((entry.layerBit & mask) != 0 && view.contains(entry.box)) seen.push_back(entry.id);
     }
 }
 
 // Copied first: a hook may create objects, which renews the lookup's list.
-void notifyDrawnObjects(Camera& camera, const Matrix4x4& worldToClip) {
+void notifyDrawnObjects(Camera& camera, const ViewVolume& view) {
     const std::vector<RenderListener*> listeners = detail::liveObjectsOfType<RenderListener>();
     for (RenderListener* listener : listeners) {
         if (!runs(*listener)) continue;
         const auto* renderer = dynamic_cast<Behaviour*>(listener)->getComponent<Renderer>();
         if (!renderer) continue;
-        if (view_volume::containsRenderer(worldToClip, camera.cullingMask(), *renderer)) {
+        if (view.contains(camera.cullingMask(), *renderer)) {
             listener->onWillRenderObject(camera);
         }
     }
@@ -81,10 +83,20 @@ void Camera::render() {
 
     const Matrix4x4 view = worldToCameraMatrix();
     const Matrix4x4 projection = projectionMatrix();
-    const Matrix4x4 worldToClip = projection * view;
+    const ViewVolume volume(projection * view);
     fillRecord(*this, view, projection, lastRender_);
-    cull(worldToClip, cullingMask_, lastRender_.renderers);
-    notifyDrawnObjects(*this, worldToClip);
+    // Outside the frame's pass this render gathers the boxes itself, for
+    // itself and for any render its hooks start.
+    std::vector<RendererBox> own;
+    const std::vector<RendererBox>* boxes = RenderPassBoxes::current();
+    std::optional<RenderPassBoxes> ownPass;
+    if (!boxes) {
+        gatherRendererBoxes(own);
+        boxes = &own;
+        ownPass.emplace(own);
+    }
+    cull(volume, cullingMask_, *boxes, lastRender_.renderers);
+    notifyDrawnObjects(*this, volume);
 
     // The drawing itself: what a window draws, with the state the hooks left.
     lastRender_.invertedCulling = Graphics::invertCulling();

@@ -1,61 +1,69 @@
 #include "runtime/rendering/view_volume.h"
 
+#include <cmath>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "platform/math/vector4.h"
 #include "platform/rendering/renderer.h"
 
-namespace engine::view_volume {
+namespace engine {
 namespace {
 
-constexpr unsigned kAllPlanes = 0x3F;
+float signedDistance(Vector4 plane, Vector3 p) {
+    return plane.x * p.x + plane.y * p.y + plane.z * p.z + plane.w;
+}
 
-// Bit i set: outside clip plane i (left, right, bottom, top, near, far).
-unsigned outsidePlanes(Vector4 c) {
-    unsigned outside = 0;
-    if (c.x < -c.w) outside |= 1u;
-    if (c.x > c.w) outside |= 2u;
-    if (c.y < -c.w) outside |= 4u;
-    if (c.y > c.w) outside |= 8u;
-    if (c.z < -c.w) outside |= 16u;
-    if (c.z > c.w) outside |= 32u;
-    return outside;
+float along(Vector4 plane, Vector3 v) {
+    return std::fabs(plane.x * v.x + plane.y * v.y + plane.z * v.z);
 }
 
 }  // namespace
 
-bool containsAnyOf(const Matrix4x4& worldToClip, std::span<const Vector3> worldPoints) {
+OrientedBox orientedBoxOf(const Renderer& renderer) {
+    const Matrix4x4 toWorld = renderer.transform().localToWorldMatrix();
+    const Vector3 half = renderer.visual().size * 0.5f;
+    return {toVector3(toWorld.column(3)), toVector3(toWorld.column(0)) * half.x,
+            toVector3(toWorld.column(1)) * half.y, toVector3(toWorld.column(2)) * half.z};
+}
+
+ViewVolume::ViewVolume(const Matrix4x4& worldToClip) {
+    const Vector4 x = worldToClip.row(0);
+    const Vector4 y = worldToClip.row(1);
+    const Vector4 z = worldToClip.row(2);
+    const Vector4 w = worldToClip.row(3);
+    planes_ = {w + x, w - x, w + y, w - y, w + z, w - z};
+}
+
+bool ViewVolume::containsAnyOf(std::span<const Vector3> worldPoints) const {
     if (worldPoints.empty()) return false;
-    unsigned outsideAll = kAllPlanes;
-    for (Vector3 p : worldPoints) {
-        outsideAll &= outsidePlanes(worldToClip * toVector4(p, 1.0f));
-        if (outsideAll == 0) return true;
+    for (const Vector4& plane : planes_) {
+        bool allOutside = true;
+        for (Vector3 p : worldPoints) {
+            if (signedDistance(plane, p) >= 0.0f) {
+                allOutside = false;
+                break;
+            }
+        }
+        if (allOutside) return false;
     }
-    return false;
+    return true;
 }
 
-bool containsBox(const Matrix4x4& localToClip, Vector3 halfSize) {
-    // The corners are the centre plus or minus each scaled axis, in clip space.
-    const Vector4 centre = localToClip.column(3);
-    const Vector4 ax = localToClip.column(0) * halfSize.x;
-    const Vector4 ay = localToClip.column(1) * halfSize.y;
-    const Vector4 az = localToClip.column(2) * halfSize.z;
-    unsigned outsideAll = kAllPlanes;
-    for (int i = 0; i < 8; ++i) {
-        const Vector4 corner =
-            centre + ((i & 1) ? ax : -ax) + ((i & 2) ? ay : -ay) + ((i & 4) ? az : -az);
-        outsideAll &= outsidePlanes(corner);
-        if (outsideAll == 0) return true;
+// The corner farthest inside a plane lies the sum of the half-axes' reaches
+// beyond the centre: all corners are outside exactly when that one is.
+bool ViewVolume::contains(const OrientedBox& box) const {
+    for (const Vector4& plane : planes_) {
+        const float reach =
+            along(plane, box.halfX) + along(plane, box.halfY) + along(plane, box.halfZ);
+        if (signedDistance(plane, box.centre) + reach < 0.0f) return false;
     }
-    return false;
+    return true;
 }
 
-bool containsRenderer(const Matrix4x4& worldToClip, std::uint32_t cullingMask,
-                      const Renderer& renderer) {
+bool ViewVolume::contains(std::uint32_t cullingMask, const Renderer& renderer) const {
     if (!renderer.isActiveAndEnabled()) return false;
     if (((cullingMask >> renderer.gameObject().layer()) & 1u) == 0) return false;
-    return containsBox(worldToClip * renderer.transform().localToWorldMatrix(),
-                       renderer.visual().size * 0.5f);
+    return contains(orientedBoxOf(renderer));
 }
 
-}  // namespace engine::view_volume
+}  // namespace engine

@@ -1,27 +1,43 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
+#include "platform/math/vector4.h"
 
 namespace engine {
 
 class Renderer;
 
-// Culling against the view volume of a world-to-clip matrix: a shape is unseen
-// only when all its points lie outside one and the same clip plane
-// (-w <= x, y, z <= w). The tests are linear in the homogeneous point, so they
-// hold behind the eye too, and oblique or mirrored views need nothing special.
-namespace view_volume {
+// A box in world space: its centre and its three half-axes (rotation and scale
+// applied), which is a renderer's visual as culling sees it.
+struct OrientedBox {
+    Vector3 centre;
+    Vector3 halfX;
+    Vector3 halfY;
+    Vector3 halfZ;
+};
+OrientedBox orientedBoxOf(const Renderer& renderer);
 
-bool containsAnyOf(const Matrix4x4& worldToClip, std::span<const Vector3> worldPoints);
-// The box of `halfSize` about the origin of a local space, given local-to-clip.
-bool containsBox(const Matrix4x4& localToClip, Vector3 halfSize);
-// Running, on a layer of the mask, and its visual's box in the view.
-bool containsRenderer(const Matrix4x4& worldToClip, std::uint32_t cullingMask,
-                      const Renderer& renderer);
+// The view volume of a world-to-clip matrix as six world-space planes
+// (-w <= x, y, z <= w). A shape is unseen only when all its points lie outside
+// one and the same plane: conservative, as culling needs. The planes are
+// linear in the homogeneous point, so they hold behind the eye too, and
+// oblique or mirrored views need nothing special.
+class ViewVolume {
+  public:
+    explicit ViewVolume(const Matrix4x4& worldToClip);
 
-}  // namespace view_volume
+    bool containsAnyOf(std::span<const Vector3> worldPoints) const;
+    bool contains(const OrientedBox& box) const;
+    // Running, on a layer of the mask, and its visual's box in the view.
+    bool contains(std::uint32_t cullingMask, const Renderer& renderer) const;
+
+  private:
+    std::array<Vector4, 6> planes_;
+};
+
 }  // namespace engine
