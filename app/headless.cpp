@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/game_session.h"
+#include "app/stop_signals.h"
 #include "content/content_loader.h"
 #include "content/scene_list.h"
 #include "runtime/engine/engine.h"
@@ -51,5 +52,6 @@ int runHeadless(const HeadlessOptions& options) {
     const SessionPlan plan{options, content};
     content::registerGameScenes(engine, std::move(content));
     GameSession session(engine, services.analytics, plan);
+    installStopSignals();
     return session.run();
 }

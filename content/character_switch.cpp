@@ -21,7 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
-#include "runtime/character/character_template.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {
@@ -77,10 +77,6 @@ engine::GameObject& previewCamera() {
 
 engine::ui::Text& text(const std::string& name, engine::Transform& parent) {
     return child(name, parent).addComponent<engine::ui::Text>();
-}
-
-engine::ui::Button& button(const std::string& name, engine::Transform& parent) {
-    return child(name, parent).addComponent<engine::ui::Button>();
 }
 
 void fillStats(SlectionManger& panel, const std::vector<StatRow>& rows) {
@@ -147,9 +143,8 @@ std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData
     engine::GameObject& panelObject = hiddenChild("CharacterPanel", &hud.transform());
     auto& panel = panelObject.addComponent<SlectionManger>();
     panel.NameText = text("NameText", panelObject.transform());
-    panel.NameText->setText(town.characters.front().name);
-    for (std::size_t i = 0; i < town.characters.size(); ++i) {
-        panel.name.push_back(town.characters[i].name);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        panel.name.push_back(i < town.characters.size() ? town.characters[i].name : "");
         engine::GameObject& pick = child("Character" + std::to_string(i), panelObject.transform());
         pick.addComponent<engine::ui::Button>();
         child("Highlight", pick.transform()).setActive(i == 0);
@@ -158,6 +153,7 @@ std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData
         model.setActive(i == 0);
         panel.Players.emplace_back(model);
     }
+    panel.NameText->setText(panel.name.front());
     fillStats(panel, town.characterStats);
     panel.RccCanvas = drivingCanvas(hud);
     panel.camera = previewCamera();

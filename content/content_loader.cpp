@@ -1,11 +1,12 @@
 #include "content/content_loader.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "content/data_reader.h"
 
-#ifndef DRIVE_CONTENT_DIR
-#define DRIVE_CONTENT_DIR "content/data"
+#ifndef DRIVE_DATA_FROM_PROGRAM
+#define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
 #endif
 
 namespace content {
@@ -71,7 +72,7 @@ TownData readTown(const DataReader& town) {
     data.vehicles = town.list<VehicleData>("vehicles", 1, readVehicle);
     data.freeCar = readPose(town.member("freeCar"));
     data.freeCharacter = readPose(town.member("freeCharacter"));
-    data.shopWindow = readMirror(town.member("shopWindow"));
+    data.shopWindows = town.list<MirrorData>("shopWindows", 0, readMirror);
     data.characters = town.list<CharacterData>("characters", 1, readCharacter);
     data.characterStats = town.list<StatRow>("characterStats", 1, readStatRow);
     return data;
@@ -131,7 +132,12 @@ std::filesystem::path contentFolder() {
     if (const char* folder = std::getenv("DRIVE_GAME_CONTENT_DIR"); folder && *folder) {
         return folder;
     }
-    return DRIVE_CONTENT_DIR;
+    // The running program's own file, wherever it was installed or moved to.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path base =
+        error ? std::filesystem::current_path(error) : program.parent_path();
+    return (base / DRIVE_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 GameContent loadGameContent(const std::filesystem::path& folder) {

@@ -98,7 +98,8 @@ struct TownData {
     std::vector<VehicleData> vehicles;
     Pose freeCar;
     Pose freeCharacter;
-    MirrorData shopWindow;
+    std::vector<MirrorData> shopWindows;
+    // The first is the player's own character; none: it alone, without a name.
     std::vector<CharacterData> characters;
     std::vector<StatRow> characterStats;
 };

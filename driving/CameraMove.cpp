@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driving/Utils.h"
+#include "gameplay/Utils.h"
 #include "platform/audio.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -31,6 +31,10 @@ void PlayerCamera_New::onStart() {
     const engine::Vector3 angles = transform().eulerAngles();
     x = angles.y;
     y = engine::deltaAngle(0.0f, angles.x);
+    // The view starts as placed (the session puts it at the start point) instead
+    // of swinging round from north.
+    xSmooth = x;
+    ySmooth = y;
     LevelManager* level = LevelManager::instace.get();
     engine::GameObject* character = level ? level->TpsPlayer.get() : nullptr;
     target = character ? &character->transform() : nullptr;

@@ -35,7 +35,10 @@ TEST_F(LevelSession, FreeModePlacesAtTheOpenWorldPointsAtOnceAndShowsNoObjective
     EXPECT_TRUE(shown(scene.character));
     expectAt(*scene.vehicles[1], *scene.freeCarPoint);
     expectAt(*scene.character, *scene.freeCharacterPoint);
-    expectAt(level().Tpscamera->gameObject(), *scene.freeCharacterPoint);
+    // The orbit camera takes over from where the session put it: it looks the
+    // character's way from behind.
+    EXPECT_NEAR(level().Tpscamera->transform().eulerAngles().y,
+                scene.freeCharacterPoint->eulerAngles().y, 1e-2);
     expectReady(*scene.vehicles[1], *scene.character);
     for (const Ref<GameObject>& root : scene.levels) EXPECT_FALSE(shown(root));
 
@@ -125,7 +128,7 @@ TEST_F(LevelSession, StoredIndicesOutsideTheSceneFallBackAndStayStored) {
         startSession("challange", 0, c.level, c.vehicle);
         seconds(1.0);
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
-        const bool levelInRange = c.level >= 1 && c.level <= levelCount;
+        const bool levelInRange = c.level >= 1 && c.level <= game.levels;
         const bool vehicleInRange = c.vehicle >= 0 && c.vehicle < 2;
         EXPECT_TRUE(shown(scene.levels[levelInRange ? c.level - 1 : 0])) << c.logged;
         EXPECT_TRUE(shown(scene.vehicles[vehicleInRange ? c.vehicle : 0])) << c.logged;
@@ -156,8 +159,8 @@ TEST_F(LevelSession, ObjectivesAreShuffledOnlyOnALevelMarkedFreemode) {
     for (bool shuffle : {false, true}) {
         shuffledLevel = shuffle;
         std::vector<std::string> designed;
-        for (int i = 0; i < kObjectives; ++i) {
-            designed.push_back("Level1Objective" + std::to_string(i));
+        for (int i = 1; i <= kObjectives; ++i) {
+            designed.push_back("Level1 Objective" + std::to_string(i));
         }
         std::vector<std::string> seen;
         // Several sessions: three objectives come out in the designed order one time in six.
