@@ -34,19 +34,6 @@ const std::array<engine::Color, 4> kOutfits{{{0.85f, 0.3f, 0.25f, 1.0f},
                                              {0.3f, 0.7f, 0.35f, 1.0f},
                                              {0.8f, 0.7f, 0.25f, 1.0f}}};
 
-engine::GameObject& waitingCharacter(const CharacterData& data, std::size_t index) {
-    engine::GameObject& character = engine::spawnCharacter(
-        data.waiting.position, engine::Quaternion::euler(0, data.waiting.yaw, 0));
-    character.setName("TpsPlayer" + std::to_string(index));
-    character.setTag("Player");
-    character.addComponent<TpsTriger>();
-    frameCharacter(character);
-    character.getComponent<engine::RigidBody>()->setKinematic(true);
-    character.getComponent<engine::CharacterInput>()->setEnabled(false);
-    character.setActive(false);
-    return character;
-}
-
 engine::GameObject& previewModel(std::size_t index) {
     engine::GameObject& model = engine::createObject("Preview" + std::to_string(index));
     model.setLayer(scene_layers::kCharacterPreview);
@@ -123,13 +110,21 @@ void bindButtons(SlectionManger& panel, engine::Transform& openAt) {
 
 }  // namespace
 
-void frameCharacter(engine::GameObject& character) {
-    auto& framing = *character.getComponent<TpsTriger>();
+engine::GameObject& buildWaitingCharacter(const std::string& name, const Pose& waiting) {
+    engine::GameObject& character =
+        engine::spawnCharacter(waiting.position, engine::Quaternion::euler(0, waiting.yaw, 0));
+    character.setName(name);
+    character.setTag("Player");
+    auto& framing = character.addComponent<TpsTriger>();
     framing.cameraDistance = 3.5f;
     framing.targetOffset = {0, 1.6f, 0};
     engine::GameObject& lookout = child("Hight", character.transform(), {0, 5, -6});
     lookout.transform().setLocalEulerAngles({35, 0, 0});
     framing.Hight = lookout.transform();
+    character.getComponent<engine::RigidBody>()->setKinematic(true);
+    character.getComponent<engine::CharacterInput>()->setEnabled(false);
+    character.setActive(false);
+    return character;
 }
 
 std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData& town,
@@ -138,7 +133,8 @@ std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData
                                                                   CameraMovement& mover) {
     std::vector<engine::Ref<engine::GameObject>> characters{first};
     for (std::size_t i = 1; i < town.characters.size(); ++i)
-        characters.emplace_back(waitingCharacter(town.characters[i], i));
+        characters.emplace_back(
+            buildWaitingCharacter("TpsPlayer" + std::to_string(i), town.characters[i].waiting));
 
     engine::GameObject& panelObject = hiddenChild("CharacterPanel", &hud.transform());
     auto& panel = panelObject.addComponent<SlectionManger>();

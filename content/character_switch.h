@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/game_content.h"
@@ -11,9 +12,12 @@ class UiManagerObject;
 
 namespace content {
 
-// How every gameplay character is framed by the third-person camera, and where
-// the character switch's camera rises to (behind and above it, looking down).
-void frameCharacter(engine::GameObject& character);
+// A walking character waiting hidden until the session or the switch wakes
+// it: tagged "Player", with the get-in proximity trigger, framed for the
+// third-person camera (3.5 m, the look-at point 1.6 m up) with the look-out the
+// switch's camera rises to (5 m up and 6 m behind, looking down), its body held
+// and its input off.
+engine::GameObject& buildWaitingCharacter(const std::string& name, const Pose& waiting);
 
 // The in-game character switch: the characters of the town data after the
 // first (`first` is the one the session places), waiting hidden where the data

@@ -13,9 +13,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/OpenWorldManager.h"
-#include "gameplay/TpsTriger.h"
 #include "gameplay/UiManagerObject.h"
-#include "platform/character.h"
 #include "platform/navigation.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/rendering/camera.h"
@@ -31,15 +29,7 @@ constexpr engine::Vector3 kGarageLot{-270, 0, -270};
 
 // Parked out of play: the session start wakes the character where it belongs.
 engine::GameObject& buildCharacter() {
-    engine::GameObject& character = engine::spawnCharacter(kGarageLot + engine::Vector3{0, 0, -10});
-    character.setName("TpsPlayer");
-    character.setTag("Player");
-    character.addComponent<TpsTriger>();
-    frameCharacter(character);
-    character.getComponent<engine::RigidBody>()->setKinematic(true);
-    character.getComponent<engine::CharacterInput>()->setEnabled(false);
-    character.setActive(false);
-    return character;
+    return buildWaitingCharacter("TpsPlayer", {kGarageLot + engine::Vector3{0, 0, -10}, 0});
 }
 
 std::vector<engine::Ref<engine::GameObject>> buildGarage(const std::vector<VehicleData>& vehicles) {
