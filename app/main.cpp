@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/ad_options.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     app.add_option("--events", headless.eventsFile,
                    "Append the analytics events to FILE as JSON Lines")
         ->type_name("FILE");
+    addAdOptions(app, headless.ads);
 
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
