@@ -90,22 +90,16 @@ engine::ui::Canvas& drivingCanvas(UiManagerObject& hud) {
 }
 
 void bindButtons(SlectionManger& panel, engine::Transform& openAt) {
-    const engine::Ref<SlectionManger> self = panel;
     for (std::size_t i = 0; i < panel.Buttons.size(); ++i) {
-        panel.Buttons[i]->getComponent<engine::ui::Button>()->onClick.addListener([self, i] {
-            if (self) self->ChracterSlection(static_cast<int>(i));
-        });
+        const int pick = static_cast<int>(i);
+        onTap(*panel.Buttons[i]->getComponent<engine::ui::Button>(), panel,
+              [pick](SlectionManger& live) { live.ChracterSlection(pick); });
     }
     engine::Transform& at = panel.transform();
-    button("SwitchButton", at).onClick.addListener([self] {
-        if (self) self->Offpanel();
-    });
-    button("CloseButton", at).onClick.addListener([self] {
-        if (self) self->Closepanel();
-    });
-    button("CharactersButton", openAt).onClick.addListener([self] {
-        if (self) self->Onpanel();
-    });
+    onTap(button("SwitchButton", at), panel, &SlectionManger::Offpanel);
+    onTap(button("VideoSwitchButton", at), panel, &SlectionManger::ShowRewardedSwitch);
+    onTap(button("CloseButton", at), panel, &SlectionManger::Closepanel);
+    onTap(button("CharactersButton", openAt), panel, &SlectionManger::Onpanel);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/Fw_AdsCall.h"
 #include "frontend/CameraMovement.h"
+#include "frontend/Data.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/log.h"
+#include "platform/engine/objects.h"
 #include "platform/math/random.h"
 #include "platform/ui/canvas_group.h"
 
@@ -92,6 +95,14 @@ void SlectionManger::Offpanel() {
     LevelManager* level = LevelManager::instace.get();
     engine::Camera* view = level ? level->Tpscamera.get() : nullptr;
     if (auto* mover = view ? view->getComponent<CameraMovement>() : nullptr) mover->UpdateCamera();
+}
+
+void SlectionManger::ShowRewardedSwitch() {
+    Data::AdType = kRewardCode;
+    if (auto* ads = engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>()) {
+        // The grant is the dispatcher's, by the code set above.
+        ads->showRewardADsBoth([] {});
+    }
 }
 
 void SlectionManger::Onpanel() {

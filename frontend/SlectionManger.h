@@ -15,6 +15,9 @@
 // the picked character (CameraMovement on the third-person camera).
 class SlectionManger : public engine::Behaviour {
   public:
+    // The reward code of the panel's rewarded offer.
+    static constexpr int kRewardCode = 9;
+
     // The picked character.
     int TpsPlayervalue = 0;
     // Each button's first child is its selection highlight.
@@ -46,6 +49,11 @@ class SlectionManger : public engine::Behaviour {
     void UpdateValues();
     // Closes the panel and switches to the picked character.
     void Offpanel();
+    // The rewarded offer: sets the reward code and asks the ad facade for a
+    // rewarded ad (nothing without a facade). The switch the reward pays for is
+    // the reward dispatcher's grant of code 9, which calls Offpanel; until the
+    // dispatcher has that code the reward grants nothing.
+    void ShowRewardedSwitch();
     // The panel's own open and close buttons: shown with its preview camera, or
     // closed without a switch.
     void Onpanel();

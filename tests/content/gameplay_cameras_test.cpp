@@ -9,6 +9,7 @@
 #include "driving/MirrorReflectionNew.h"
 #include "driving/PlayerCamera_New.h"
 #include "frontend/CameraMovement.h"
+#include "frontend/Data.h"
 #include "frontend/SlectionManger.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/vehicle/chase_camera.h"
 #include "state/PrefsManager.h"
+#include "support/FakeAds.h"
 #include "support/game_test.h"
 
 namespace {
@@ -146,6 +148,17 @@ TEST_F(GamePlayCameras, TheCharacterSwitchRisesCutsAtThreeAndAHalfSecondsAndHand
     EXPECT_GT(walked.magnitude(), 2.0f);
     EXPECT_GT(dot(walked.normalized(), heading.normalized()), 0.95f);
     EXPECT_TRUE(engine::test::near(first.transform().position(), left, 1e-4f));
+}
+
+TEST_F(GamePlayCameras, TheRewardedOfferAsksForAnAdWithCodeNineAndLeavesTheGrantToTheDispatcher) {
+    auto& ads = engine::createObject("Mediation").addComponent<testing_support::FakeAds>();
+    const auto& mover = *tpsCamera().getComponent<CameraMovement>();
+    Data::AdType = 0;
+    tap("CharactersButton");
+    tap("VideoSwitchButton");
+    EXPECT_EQ(Data::AdType, SlectionManger::kRewardCode);
+    EXPECT_EQ(ads.count("showRewardVideo") + ads.count("showRewardInt"), 1);
+    EXPECT_TRUE(mover.slc_->gameObject().activeSelf()) << "no switch before the reward";
 }
 
 }  // namespace
