@@ -44,6 +44,22 @@ engine::Vector3 readPoint(const DataReader& reader) {
     return reader.asPoint();
 }
 
+MirrorData readMirror(const DataReader& reader) {
+    MirrorData mirror{readPose(reader), reader.number("width"), reader.number("height")};
+    if (mirror.width <= 0 || mirror.height <= 0)
+        reader.fail("expected a positive width and height");
+    return mirror;
+}
+
+CharacterData readCharacter(const DataReader& reader) {
+    return {reader.text("name"), readPose(reader)};
+}
+
+StatRow readStatRow(const DataReader& reader) {
+    return {reader.integer("hp"), reader.integer("def"), reader.integer("max"),
+            reader.integer("atc"), reader.integer("elmast")};
+}
+
 TownData readTown(const DataReader& town) {
     TownData data;
     data.groundSize = town.number("groundSize");
@@ -57,6 +73,9 @@ TownData readTown(const DataReader& town) {
     data.vehicles = town.list<VehicleData>("vehicles", 1, readVehicle);
     data.freeCar = readPose(town.member("freeCar"));
     data.freeCharacter = readPose(town.member("freeCharacter"));
+    data.shopWindows = town.list<MirrorData>("shopWindows", 0, readMirror);
+    data.characters = town.list<CharacterData>("characters", 1, readCharacter);
+    data.characterStats = town.list<StatRow>("characterStats", 1, readStatRow);
     return data;
 }
 

@@ -63,6 +63,30 @@ struct CoinRowData {
     int count = 0;
 };
 
+// A flat mirror standing on the ground: where it stands and the way it faces
+// (yaw), and its size in metres.
+struct MirrorData {
+    Pose facing;
+    float width = 4.0f;
+    float height = 3.0f;
+};
+
+// A walking character the player can switch to in play: its name on the panel
+// and where it waits until picked (the first is the one the session places).
+struct CharacterData {
+    std::string name;
+    Pose waiting;
+};
+
+// One row of the character panel's five stat values.
+struct StatRow {
+    int hp = 0;
+    int def = 0;
+    int max = 0;
+    int atc = 0;
+    int elmast = 0;
+};
+
 struct TownData {
     float groundSize = 600.0f;
     std::vector<BlockData> buildings;
@@ -75,6 +99,10 @@ struct TownData {
     std::vector<VehicleData> vehicles;
     Pose freeCar;
     Pose freeCharacter;
+    std::vector<MirrorData> shopWindows;
+    // The first is the player's own character; none: it alone, without a name.
+    std::vector<CharacterData> characters;
+    std::vector<StatRow> characterStats;
 };
 
 struct GameContent {

@@ -8,6 +8,7 @@
 #include "runtime/device/application_stand_in.h"
 #include "runtime/device/calendar_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/input/cursor_stand_in.h"
 #include "runtime/input/input_stand_in.h"
 #include "runtime/input/pointer_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
@@ -28,6 +29,7 @@ class StandInServices {
     InputStandIn input;
     PointerStandIn pointer;
     CalendarStandIn calendar;
+    CursorStandIn cursor;
     BuiltInResources resources;
 
   private:
@@ -40,6 +42,7 @@ class StandInServices {
     ServiceInstall<Input> inputInstall_{input};
     ServiceInstall<Pointer> pointerInstall_{pointer};
     ServiceInstall<Calendar> calendarInstall_{calendar};
+    ServiceInstall<Cursor> cursorInstall_{cursor};
     ServiceInstall<Resources> resourcesInstall_{resources};
 };
 
