@@ -5,6 +5,7 @@
 #include "ads/Fennwick_Admob.h"
 #include "app/stop_signals.h"
 #include "content/scene_list.h"
+#include "frontend/PlayerSelection.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
@@ -19,6 +20,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // The session's waits count real time on the virtual clock, which a paused game
 // (the fail panel freezes it) cannot stop; at time scale 1 it is game time.
 constexpr double kBootLimit = 60.0;
+// Long enough for the menu to put the last unlocked vehicle on the stand (0.5 s).
+constexpr double kMenuSettle = 1.0;
 constexpr double kFreeSeconds = 60.0;
 // A level's timer fails it at its limit; this much more and the session gives up.
 constexpr double kLevelGrace = 30.0;
@@ -43,7 +46,6 @@ SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& con
     : options(std::move(chosen)) {
     const auto& vehicle = content.town.vehicles.at(static_cast<std::size_t>(options.vehicle));
     vehicleName = vehicle.name;
-    vehicleLocked = vehicle.locked;
     if (!options.free)
         timeLimit = content.levels.at(static_cast<std::size_t>(options.level - 1)).timeLimit;
 }
@@ -60,7 +62,9 @@ int GameSession::run() {
                    plan_.options.timelineFile);
         return 1;
     }
-    if (!bootToMenu()) {
+    timeline_.start(sessionDetails());
+    // The menu stays up a moment, as it is on its way to a player.
+    if (!bootToMenu() || !settle(kMenuSettle)) {
         if (!stopSignal()) return 1;
         fmt::print("drive-game: stopped during the boot\n");
         return 128 + stopSignal();
@@ -70,14 +74,16 @@ int GameSession::run() {
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
+    // A timeline that lost lines is an error, unless the run was stopped.
+    const bool recorded = timeline_.close();
     switch (result) {
         case Result::Failed:
         case Result::Unfinished:
-            return 3;
+            return recorded ? 3 : 1;
         case Result::Stopped:
             return 128 + stopSignal();
         default:
-            return 0;
+            return recorded ? 0 : 1;
     }
 }
 
@@ -119,7 +125,7 @@ bool GameSession::bootToMenu() {
 // What the menu's level selection and garage store before loading the gameplay scene.
 bool GameSession::storeChoices() const {
     const HeadlessOptions& options = plan_.options;
-    if (plan_.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
+    if (!PlayerSelection::IsUnlocked(options.vehicle)) {
         fmt::print(stderr,
                    "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
                    "(drive-game prefs set {} int 1)\n",
@@ -158,18 +164,41 @@ GameSession::Result GameSession::play() {
     return plan_.options.free ? Result::Finished : Result::Unfinished;
 }
 
-void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) const {
+nlohmann::json GameSession::sessionDetails() const {
+    const HeadlessOptions& options = plan_.options;
+    nlohmann::json details{{"mode", options.free ? "free" : "level"},
+                           {"vehicle", options.vehicle},
+                           {"vehicleName", plan_.vehicleName},
+                           {"seed", options.seed},
+                           {"autoplay", options.autoplay}};
+    if (!options.free) {
+        details["level"] = options.level;
+        details["timeLimit"] = plan_.timeLimit;
+    }
+    return details;
+}
+
+void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) {
     static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished",
                                                "stopped"};
+    const int coinsAfter = PrefsManager::GetCoinsValue();
+    const AdTally& ads = timeline_.ads();
+    timeline_.finish({{"result", kResults[static_cast<int>(result)]},
+                      {"played", fmt::format("{:.3f}", playedSeconds)},
+                      {"coinsBefore", coinsBefore},
+                      {"coinsAfter", coinsAfter},
+                      {"drifts", timeline_.bankedDrifts()},
+                      {"adRequests", ads.requested},
+                      {"adShown", ads.shown},
+                      {"rewardsGranted", ads.rewardsGranted}});
     const std::string what = plan_.options.free ? std::string("free mode")
                                                 : fmt::format("level {}", plan_.options.level);
     fmt::print("drive-game: {} {} after {:.1f} s of game time in vehicle {} ({})\n", what,
                kResults[static_cast<int>(result)], playedSeconds, plan_.options.vehicle,
                plan_.vehicleName);
-    const AdTally& ads = timeline_.ads();
     fmt::print(
         "drive-game: coins {} -> {}, drifts banked {}, ads requested {}, shown {}, rewards "
         "granted {}\n",
-        coinsBefore, PrefsManager::GetCoinsValue(), timeline_.bankedDrifts(), ads.requested,
-        ads.shown, ads.rewardsGranted);
+        coinsBefore, coinsAfter, timeline_.bankedDrifts(), ads.requested, ads.shown,
+        ads.rewardsGranted);
 }

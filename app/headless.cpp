@@ -81,7 +81,7 @@ int runHeadless(const HeadlessOptions& options) {
     });
     const SessionPlan plan{options, content};
     GameSession session(engine, services, plan);
-    content::registerGameScenes(engine, std::move(content), GameSession::mediation());
     installStopSignals();
+    content::registerGameScenes(engine, std::move(content), GameSession::mediation());
     return session.run();
 }

@@ -6,6 +6,7 @@
 #include "app/ad_options.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
+#include "app/report/report_command.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     PrefsCommand prefs;
     addPrefsCommand(app, prefs);
+    ReportCommand report;
+    addReportCommand(app, report);
 
     try {
         app.parse(argc, argv);
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     }
 
     if (prefs.chosen()) return runPrefsCommand(prefs, dataDir);
+    if (report.chosen()) return runReportCommand(report);
     headless.dataDir = dataDir;
     if (headless.enabled) return runHeadless(headless);
     std::fputs(app.help().c_str(), stdout);

@@ -13,12 +13,11 @@ namespace {
 constexpr double kRetrySeconds = 5.0;
 constexpr int kTries = 4;
 
-// The objective confirmed, walking or driving controls up, the phone's button there.
+// Driving, the objective confirmed, the phone's button there.
 bool readyToOrder(const UiManagerObject& hud) {
-    const bool controls =
-        running(hud.panels.TpsControle.get()) || running(hud.panels.CarControle.get());
-    return controls && running(hud.MobileOnBtn.get()) && !running(hud.ObjectivePannel.get()) &&
-           !running(hud.Complete.get()) && !running(hud.Fail.get());
+    return running(hud.panels.CarControle.get()) && running(hud.MobileOnBtn.get()) &&
+           !running(hud.ObjectivePannel.get()) && !running(hud.Complete.get()) &&
+           !running(hud.Fail.get());
 }
 
 }  // namespace

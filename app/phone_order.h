@@ -5,9 +5,10 @@ class ToastStandIn;
 }
 
 // A scripted player who orders a vehicle through the HUD's phone: once the
-// level is under way (its objective confirmed, the controls up), it opens the
-// phone and taps the vehicle's order button, which asks for a rewarded video;
-// the delivery, and the get-in, come with the reward. When the game answers
+// level is under way (its objective confirmed, the player driving), it opens
+// the phone and taps the vehicle's order button, which asks for a rewarded
+// video; the delivery beside the car driven, and the get-in, come with the
+// reward. When the game answers
 // with a toast (no ad loaded yet) it tries again a few seconds later, as a
 // player would, and gives up after a few tries.
 class PhoneOrder {

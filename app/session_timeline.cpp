@@ -2,15 +2,21 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "ads/Fennwick_Admob.h"
 #include "driving/DriftPhysics.h"
 #include "frontend/Data.h"
+#include "frontend/MainMenu.h"
+#include "frontend/PlayerSelection.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/UiManagerObject.h"
+#include "platform/daily_reward.h"
+#include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "runtime/analytics/recording_analytics.h"
@@ -19,7 +25,31 @@
 
 bool SessionTimeline::writeTo(const std::string& path) {
     file_.open(path, std::ios::binary | std::ios::trunc);
+    path_ = path;
     return static_cast<bool>(file_);
+}
+
+void SessionTimeline::start(nlohmann::json session) {
+    session["version"] = kVersion;
+    record("session", std::move(session));
+}
+
+bool SessionTimeline::close() {
+    if (file_.is_open()) {
+        file_.flush();
+        checkWritten();
+        file_.close();
+    }
+    return !writeFailed_;
+}
+
+void SessionTimeline::checkWritten() {
+    if (file_ || writeFailed_) return;
+    writeFailed_ = true;
+    fmt::print(stderr,
+               "drive-game: cannot write the timeline file '{}': {}; the rest of the session is "
+               "not in it\n",
+               path_, std::strerror(errno));
 }
 
 void SessionTimeline::poll() {
@@ -32,6 +62,7 @@ void SessionTimeline::poll() {
     pollObjectives();
     pollCoins();
     pollToasts();
+    pollPlayer();
 }
 
 // Game time in milliseconds keeps the lines free of float formatting.
@@ -41,6 +72,7 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     line["details"] = std::move(details);
     // Flushed line by line: a stopped or crashed run keeps what it saw.
     file_ << line.dump() << '\n' << std::flush;
+    checkWritten();
 }
 
 void SessionTimeline::changed(const std::string& key, const std::string& kind,
@@ -57,6 +89,7 @@ void SessionTimeline::pollScene() {
 }
 
 void SessionTimeline::pollPanels() {
+    pollMenuPanels();
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (!hud) return;
     const std::vector<engine::Ref<engine::GameObject>> panels{
@@ -77,6 +110,28 @@ void SessionTimeline::pollPanels() {
         hud->panels.RateUsPanel,
         GameControl::manager ? GameControl::manager->getInVehicle
                              : engine::Ref<engine::GameObject>{}};
+    pollShown(panels);
+}
+
+// The menu scene's canvases and its dialogs.
+void SessionTimeline::pollMenuPanels() {
+    std::vector<engine::Ref<engine::GameObject>> panels;
+    if (const PlayerSelection* garage = PlayerSelection::instance.get()) {
+        panels = {garage->menuCanvas, garage->CarSlection,  garage->levelSelectionCanvas,
+                  garage->LOADING,    garage->fakeLoading,  garage->AdBrakepanel,
+                  garage->notCash,    garage->successPannel};
+    }
+    if (const MainMenu* menu = MainMenu::instance.get()) {
+        panels.push_back(menu->settingPannel);
+        panels.push_back(menu->ExitDialog);
+    }
+    if (const auto* daily = engine::findFirstObjectOfType<engine::DailyRewardScreen>()) {
+        panels.push_back(daily->panel);
+    }
+    pollShown(panels);
+}
+
+void SessionTimeline::pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels) {
     for (const auto& panel : panels) {
         if (!panel) continue;
         const bool shown = panel->activeSelf();
@@ -96,9 +151,14 @@ void SessionTimeline::pollObjectives() {
     for (const auto& objective : properties.LevelObjective) {
         const auto* chain = objective ? objective->getComponent<CheckpointController>() : nullptr;
         if (!chain) continue;
+        // A chain not yet reached has no live gate, whatever its gates show; in
+        // the frame it starts, every gate still shows and the first one counts.
         std::string live;
         for (const auto& gate : chain->CheckpointsList) {
-            if (gate && gate->gameObject().activeSelf()) live = gate->gameObject().name();
+            if (gate && objective->activeInHierarchy() && gate->gameObject().activeSelf()) {
+                live = gate->gameObject().name();
+                break;
+            }
         }
         changed("checkpoint:" + objective->name(), "checkpoint", live,
                 {{"chain", objective->name()}, {"live", live}});
@@ -144,6 +204,11 @@ void SessionTimeline::pollToasts() {
     const auto& shown = toast_.shown();
     for (; toastsSeen_ < shown.size(); ++toastsSeen_)
         record("toast", {{"text", shown[toastsSeen_].text}});
+}
+
+void SessionTimeline::pollPlayer() {
+    for (nlohmann::json& coin : pickups_.poll()) record("coin pickup", std::move(coin));
+    if (std::optional<nlohmann::json> pose = poses_.sample()) record("pose", std::move(*pose));
 }
 
 void SessionTimeline::pollDrifts() {

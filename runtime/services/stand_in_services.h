@@ -6,9 +6,12 @@
 #include "runtime/analytics/recording_analytics.h"
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
+#include "runtime/device/calendar_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
 #include "runtime/device/toast_stand_in.h"
+#include "runtime/input/cursor_stand_in.h"
 #include "runtime/input/input_stand_in.h"
+#include "runtime/input/pointer_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
 #include "runtime/resources/built_in_resources.h"
 
@@ -25,6 +28,9 @@ class StandInServices {
     RecordingAnalytics analytics;
     TouchControlsStandIn touch;
     InputStandIn input;
+    PointerStandIn pointer;
+    CalendarStandIn calendar;
+    CursorStandIn cursor;
     BuiltInResources resources;
     ToastStandIn toast;
 
@@ -36,6 +42,9 @@ class StandInServices {
     ServiceInstall<EventAnalytics> eventAnalyticsInstall_{analytics};
     ServiceInstall<TouchControls> touchInstall_{touch};
     ServiceInstall<Input> inputInstall_{input};
+    ServiceInstall<Pointer> pointerInstall_{pointer};
+    ServiceInstall<Calendar> calendarInstall_{calendar};
+    ServiceInstall<Cursor> cursorInstall_{cursor};
     ServiceInstall<Resources> resourcesInstall_{resources};
     ServiceInstall<Toast> toastInstall_{toast};
 };

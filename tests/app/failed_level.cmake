@@ -18,8 +18,6 @@ endfunction()
 expect_failed(timer --unset=DRIVE_GAME_CONTENT_DIR)
 
 # Level 1 with the character set down in the lake.
-# Every shipped file (the town, the ad services ...), then the edited levels.
-file(MAKE_DIRECTORY "${dir}/data")
 file(COPY "${DATA}/" DESTINATION "${dir}/data")
 file(READ "${DATA}/town.json" town)
 string(JSON lake GET "${town}" lake at)
