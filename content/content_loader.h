@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/game_content.h"
 
 namespace content {
 
-// A data file that is missing, is not JSON or lacks a field the game needs.
+// A data file that is missing, is not JSON, lacks a field the game needs or
+// holds a value outside its range.
 class DataError : public std::runtime_error {
   public:
     DataError(const std::filesystem::path& file, const std::string& field,
@@ -29,5 +32,8 @@ std::filesystem::path contentFolder();
 
 // Reads the town and the levels of list 0 from a folder; throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
+// The same readers over a file's text; `file` only names it in faults.
+TownData townFromText(const std::filesystem::path& file, std::string_view text);
+std::vector<LevelData> levelsFromText(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace content
