@@ -59,6 +59,7 @@ int GameSession::run() {
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
+    if (!timeline_.finish()) return 1;
     return result == Result::Failed || result == Result::Unfinished ? 3 : 0;
 }
 

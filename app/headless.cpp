@@ -27,6 +27,33 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
     return 0;
 }
 
+// An output written over the save (or its log) would break the save the
+// session is playing from.
+int checkOutputs(const HeadlessOptions& options, const std::filesystem::path& dataFolder) {
+    for (const std::string* output : {&options.timelineFile, &options.eventsFile}) {
+        if (!output->empty() &&
+            engine::SqlitePreferenceStore::isSaveDataFile(dataFolder, *output)) {
+            fmt::print(stderr,
+                       "drive-game: '{}' is a file of the save data in {}; write elsewhere\n",
+                       *output, dataFolder.string());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// The session's own result, unless something it should have kept was lost:
+// an output file that did not take every line (1), or progress that never
+// reached the save (4), which the summary says in so many words.
+int keptResult(int played, engine::SqlitePreferenceStore& saveData,
+               const engine::RecordingAnalytics& analytics) {
+    saveData.flush();  // one more try, now that the session has ended
+    const bool saved = saveData.allSaved();
+    if (!saved) fmt::print("drive-game: progress not saved: {}\n", saveData.unsavedReason());
+    if (played == 1 || analytics.writeFailed()) return 1;
+    return saved ? played : 4;
+}
+
 }  // namespace
 
 int runHeadless(const HeadlessOptions& options) {
@@ -39,17 +66,24 @@ int runHeadless(const HeadlessOptions& options) {
     }
     if (const int usage = checkChoices(options, content); usage != 0) return usage;
 
+    const std::filesystem::path dataFolder = engine::resolveDataFolder(options.dataDir);
+    if (const int usage = checkOutputs(options, dataFolder); usage != 0) return usage;
+
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;
     if (!options.eventsFile.empty() && !services.analytics.appendTo(options.eventsFile)) {
         fmt::print(stderr, "drive-game: cannot open the events file '{}'\n", options.eventsFile);
         return 1;
     }
-    engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
-    const engine::InstalledPreferences installed(saveData);
-    engine::Engine engine({.randomSeed = options.seed});
-    const SessionPlan plan{options, content};
-    content::registerGameScenes(engine, std::move(content));
-    GameSession session(engine, services.analytics, plan);
-    return session.run();
+    engine::SqlitePreferenceStore saveData(dataFolder);
+    int played = 0;
+    {
+        const engine::InstalledPreferences installed(saveData);
+        engine::Engine engine({.randomSeed = options.seed});
+        const SessionPlan plan{options, content};
+        content::registerGameScenes(engine, std::move(content));
+        GameSession session(engine, services.analytics, plan);
+        played = session.run();
+    }
+    return keptResult(played, saveData, services.analytics);
 }

@@ -23,6 +23,7 @@ struct HeadlessOptions {
 // Boots the game's scenes on the virtual clock up to the menu, stores the
 // choices as the menu would, plays the gameplay scene, prints each scene change
 // with its game time and a short summary. Returns the process exit code: 0 a
-// completed level or a finished free run, 3 a failed or unfinished level, 1 an
-// error, 2 bad usage.
+// completed level or a finished free run, 3 a failed or unfinished level, 4 a
+// session whose progress did not reach the save, 1 an error (an output file
+// that could not be written included), 2 bad usage.
 int runHeadless(const HeadlessOptions& options);

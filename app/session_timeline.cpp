@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "app/offline_ads.h"
@@ -17,7 +19,26 @@
 
 bool SessionTimeline::writeTo(const std::string& path) {
     file_.open(path, std::ios::binary | std::ios::trunc);
+    path_ = path;
     return static_cast<bool>(file_);
+}
+
+bool SessionTimeline::finish() {
+    if (file_.is_open()) {
+        file_.flush();
+        checkWritten();
+        file_.close();
+    }
+    return !writeFailed_;
+}
+
+void SessionTimeline::checkWritten() {
+    if (file_ || writeFailed_) return;
+    writeFailed_ = true;
+    fmt::print(stderr,
+               "drive-game: cannot write the timeline file '{}': {}; the rest of the session is "
+               "not in it\n",
+               path_, std::strerror(errno));
 }
 
 void SessionTimeline::poll(OfflineAds* ads) {
@@ -37,6 +58,7 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
     line["details"] = std::move(details);
     file_ << line.dump() << '\n';
+    checkWritten();
 }
 
 void SessionTimeline::changed(const std::string& key, const std::string& kind,

@@ -24,12 +24,16 @@ class SessionTimeline {
 
     // False when the file cannot be written.
     bool writeTo(const std::string& path);
+    // Writes out what is buffered and closes the file; false when some line did
+    // not reach it (the first failure was reported on standard error then).
+    bool finish();
     // Counts drifts always; records only while writing to a file.
     void poll(OfflineAds* ads);
     int bankedDrifts() const { return bankedDrifts_; }
 
   private:
     void record(const std::string& kind, nlohmann::json details);
+    void checkWritten();
     void pollScene();
     void pollPanels();
     void pollObjectives();
@@ -42,6 +46,8 @@ class SessionTimeline {
 
     const engine::RecordingAnalytics& analytics_;
     std::ofstream file_;
+    std::string path_;
+    bool writeFailed_ = false;
     std::map<std::string, nlohmann::json> seen_;
     std::size_t analyticsSeen_ = 0;
     int coins_ = -1;

@@ -1,5 +1,11 @@
 #include "runtime/analytics/recording_analytics.h"
 
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "runtime/engine/engine.h"
 
@@ -50,6 +56,8 @@ bool RecordingAnalytics::appendTo(const std::filesystem::path& path) {
     file_.close();
     file_.clear();
     file_.open(path, std::ios::app);
+    path_ = path;
+    writeFailed_ = false;
     return file_.is_open();
 }
 
@@ -59,6 +67,13 @@ void RecordingAnalytics::record(nlohmann::json event) {
     if (file_.is_open()) {
         file_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
               << std::flush;
+        if (!file_ && !writeFailed_) {
+            writeFailed_ = true;
+            log::error(
+                fmt::format("analytics: cannot write the events file {}: {}; later events are not "
+                            "written there",
+                            path_.string(), std::strerror(errno)));
+        }
     }
     events_.push_back(std::move(event));
 }

@@ -26,6 +26,9 @@ class RecordingAnalytics final : public Analytics {
 
     // Opens `path` for appending (creating it); false if it cannot be opened.
     bool appendTo(const std::filesystem::path& path);
+    // True once a line could not be written to the file (a full disk); the
+    // first such failure is logged as an error, later events stay in memory.
+    bool writeFailed() const { return writeFailed_; }
     const std::vector<nlohmann::json>& events() const { return events_; }
 
   private:
@@ -33,6 +36,8 @@ class RecordingAnalytics final : public Analytics {
 
     std::vector<nlohmann::json> events_;
     std::ofstream file_;
+    std::filesystem::path path_;
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine
