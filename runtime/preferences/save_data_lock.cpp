@@ -51,6 +51,8 @@ SaveDataLock::Result SaveDataLock::acquire(const std::filesystem::path& file, st
     writeHolder(fd);
     fd_ = fd;
     file_ = file;
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
     return Result::Acquired;
 }
 
@@ -69,6 +71,8 @@ bool SaveDataLock::guardsItsPath() const {
 void SaveDataLock::swap(SaveDataLock& other) noexcept {
     std::swap(fd_, other.fd_);
     std::swap(file_, other.file_);
+    std::swap(device_, other.device_);
+    std::swap(inode_, other.inode_);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -28,6 +30,9 @@ class SaveDataLock {
   private:
     int fd_ = -1;
     std::filesystem::path file_;
+    // The locked file's identity, to compare with whatever is at its path now.
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 
 }  // namespace engine
