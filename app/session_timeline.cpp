@@ -57,7 +57,8 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     if (!file_.is_open()) return;
     nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
     line["details"] = std::move(details);
-    file_ << line.dump() << '\n';
+    // Flushed line by line: a stopped or crashed run keeps what it saw.
+    file_ << line.dump() << '\n' << std::flush;
     checkWritten();
 }
 
@@ -135,9 +136,9 @@ void SessionTimeline::pollAds(OfflineAds* ads) {
 }
 
 void SessionTimeline::pollAnalytics() {
-    const auto& events = analytics_.events();
-    for (; analyticsSeen_ < events.size(); ++analyticsSeen_) {
-        record("analytics", events[analyticsSeen_]);
+    for (const nlohmann::json& event : analytics_.eventsFrom(analyticsSeen_)) {
+        record("analytics", event);
+        ++analyticsSeen_;
     }
 }
 

@@ -1,167 +1,33 @@
 #include "content/content_loader.h"
 
 #include <cstdlib>
+#include <system_error>
 
-#include "content/data_reader.h"
+#include "content/mediation_data.h"
 
-#ifndef DRIVE_CONTENT_DIR
-#define DRIVE_CONTENT_DIR "content/data"
+#ifndef DRIVE_DATA_FROM_PROGRAM
+#define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
 #endif
 
 namespace content {
-namespace {
-
-std::string describe(const std::filesystem::path& file, const std::string& field,
-                     const std::string& problem) {
-    std::string text = file.string();
-    if (!field.empty()) text += ": field '" + field + "'";
-    return text + ": " + problem;
-}
-
-// Limits that keep a level set within what a phone holds and plays: every
-// count bounds the objects built from it.
-constexpr NumberRange kYaw{-360.0, 360.0};
-constexpr NumberRange kBlockSide{0.1, 10000.0};
-constexpr NumberRange kGroundSize{10.0, 20000.0};
-constexpr NumberRange kMass{50.0, 100000.0};   // kilograms
-constexpr NumberRange kTorque{0.0, 100000.0};  // newton metres
-constexpr NumberRange kRadius{0.5, 500.0};     // metres
-constexpr IntRange kCoinsInARow{1, 500};
-constexpr int kMostCoins = 5000;
-constexpr IntRange kTrafficCars{0, 200};
-constexpr IntRange kReward{0, 1000000};   // coins
-constexpr IntRange kTimeLimit{1, 36000};  // seconds
-constexpr ListSize kBuildings{0, 2000};
-constexpr ListSize kDoors{0, 500};
-constexpr ListSize kProps{0, 2000};
-constexpr ListSize kCoinRows{0, 500};
-constexpr ListSize kTrafficLoop{3, 1000};
-constexpr ListSize kVehicles{1, 50};
-constexpr ListSize kLevels{1, 200};
-constexpr ListSize kObjectives{1, 50};
-constexpr ListSize kGates{1, 100};
-
-Pose readPose(const DataReader& reader) {
-    return {reader.point("at"), reader.number("yaw", kYaw, 0.0f)};
-}
-
-BlockData readBlock(const DataReader& reader) {
-    return {reader.point("at"), reader.number("width", kBlockSide),
-            reader.number("depth", kBlockSide), reader.number("height", kBlockSide, 1.0f)};
-}
-
-CoinRowData readCoinRow(const DataReader& reader) {
-    return {reader.point("from"), reader.point("to"), reader.integer("count", kCoinsInARow)};
-}
-
-VehicleData readVehicle(const DataReader& reader) {
-    return {reader.text("name"), reader.number("mass", kMass, 1200.0f),
-            reader.number("torque", kTorque, 380.0f), reader.flag("locked", false)};
-}
-
-engine::Vector3 readPoint(const DataReader& reader) {
-    return reader.asPoint();
-}
-
-void checkCoinTotal(const DataReader& town, const std::vector<CoinRowData>& rows) {
-    int total = 0;
-    for (const CoinRowData& row : rows) total += row.count;
-    if (total > kMostCoins) {
-        town.member("coins").fail("holds " + std::to_string(total) + " coins; at most " +
-                                  std::to_string(kMostCoins) + " fit");
-    }
-}
-
-TownData readTown(const DataReader& town) {
-    TownData data;
-    data.groundSize = town.number("groundSize", kGroundSize);
-    data.buildings = town.list<BlockData>("buildings", kBuildings, readBlock);
-    data.lake = readBlock(town.member("lake"));
-    data.doors = town.list<Pose>("doors", kDoors, readPose);
-    data.props = town.list<engine::Vector3>("props", kProps, readPoint);
-    data.coins = town.list<CoinRowData>("coins", kCoinRows, readCoinRow);
-    checkCoinTotal(town, data.coins);
-    data.trafficLoop = town.list<engine::Vector3>("trafficLoop", kTrafficLoop, readPoint);
-    data.trafficCars = town.integer("trafficCars", kTrafficCars);
-    data.vehicles = town.list<VehicleData>("vehicles", kVehicles, readVehicle);
-    data.freeCar = readPose(town.member("freeCar"));
-    data.freeCharacter = readPose(town.member("freeCharacter"));
-    return data;
-}
-
-ObjectiveKind readKind(const DataReader& objective) {
-    const std::string kind = objective.text("kind");
-    if (kind == "reach") return ObjectiveKind::Reach;
-    if (kind == "park") return ObjectiveKind::Park;
-    if (kind == "checkpoints") return ObjectiveKind::Checkpoints;
-    objective.member("kind").fail("expected \"reach\", \"park\" or \"checkpoints\", not \"" + kind +
-                                  "\"");
-}
-
-ObjectiveData readObjective(const DataReader& objective) {
-    ObjectiveData data;
-    data.kind = readKind(objective);
-    data.radius = objective.number("radius", kRadius, data.radius);
-    if (data.kind == ObjectiveKind::Checkpoints) {
-        data.points = objective.list<engine::Vector3>("gates", kGates, readPoint);
-    } else {
-        data.points = {objective.point("at")};
-    }
-    return data;
-}
-
-// The gate chain completes the level itself, so nothing may follow it.
-void checkChainIsLast(const DataReader& level, const std::vector<ObjectiveData>& objectives) {
-    for (std::size_t i = 0; i + 1 < objectives.size(); ++i) {
-        if (objectives[i].kind == ObjectiveKind::Checkpoints) {
-            level.member("objectives").fail("a \"checkpoints\" objective must come last");
-        }
-    }
-}
-
-LevelData readLevel(const DataReader& level) {
-    LevelData data;
-    data.statement = level.text("statement");
-    data.reward = level.integer("reward", kReward);
-    data.timeLimit = level.integer("timeLimit", kTimeLimit);
-    data.car = readPose(level.member("car"));
-    data.character = readPose(level.member("character"));
-    data.objectives = level.list<ObjectiveData>("objectives", kObjectives, readObjective);
-    checkChainIsLast(level, data.objectives);
-    return data;
-}
-
-std::vector<LevelData> readLevels(const std::filesystem::path& file, const nlohmann::json& levels) {
-    return DataReader(file, levels, "").list<LevelData>("levels", kLevels, readLevel);
-}
-
-}  // namespace
-
-DataError::DataError(const std::filesystem::path& file, const std::string& field,
-                     const std::string& problem)
-    : std::runtime_error(describe(file, field, problem)), file_(file.string()), field_(field) {}
 
 std::filesystem::path contentFolder() {
     if (const char* folder = std::getenv("DRIVE_GAME_CONTENT_DIR"); folder && *folder) {
         return folder;
     }
-    return DRIVE_CONTENT_DIR;
-}
-
-TownData townFromText(const std::filesystem::path& file, std::string_view text) {
-    return readTown(DataReader(file, DataReader::parseText(file, text), ""));
-}
-
-std::vector<LevelData> levelsFromText(const std::filesystem::path& file, std::string_view text) {
-    return readLevels(file, DataReader::parseText(file, text));
+    // The running program's own file, wherever it was installed or moved to.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path base =
+        error ? std::filesystem::current_path(error) : program.parent_path();
+    return (base / DRIVE_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 GameContent loadGameContent(const std::filesystem::path& folder) {
     GameContent content;
-    const std::filesystem::path townFile = folder / kTownFile;
-    content.town = readTown(DataReader(townFile, DataReader::parseFile(townFile), ""));
-    const std::filesystem::path levelsFile = folder / kLevelsFile;
-    content.levels = readLevels(levelsFile, DataReader::parseFile(levelsFile));
+    content.town = readTownFile(folder / kTownFile);
+    content.levels = readLevelsFile(folder / kLevelsFile);
+    content.mediation = loadMediationData(folder);
     return content;
 }
 

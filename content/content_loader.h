@@ -1,39 +1,20 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <vector>
 
+#include "content/data_reader.h"
 #include "content/game_content.h"
+#include "content/town_and_levels.h"
 
 namespace content {
 
-// A data file that is missing, is not JSON, lacks a field the game needs or
-// holds a value outside its range.
-class DataError : public std::runtime_error {
-  public:
-    DataError(const std::filesystem::path& file, const std::string& field,
-              const std::string& problem);
-    const std::string& file() const { return file_; }
-    const std::string& field() const { return field_; }
-
-  private:
-    std::string file_;
-    std::string field_;
-};
-
-inline constexpr const char* kTownFile = "town.json";
-inline constexpr const char* kLevelsFile = "levels.json";
-
-// The folder of the shipped data files; DRIVE_GAME_CONTENT_DIR overrides it.
+// The folder of the shipped data files: $DRIVE_GAME_CONTENT_DIR when set, else
+// the game's data folder beside the running program's (share/drive-game next
+// to bin/, in an install and in the build tree alike).
 std::filesystem::path contentFolder();
 
-// Reads the town and the levels of list 0 from a folder; throws DataError.
+// Reads the town, the levels of list 0 and the mediation data from a folder;
+// throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
-// The same readers over a file's text; `file` only names it in faults.
-TownData townFromText(const std::filesystem::path& file, std::string_view text);
-std::vector<LevelData> levelsFromText(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace content

@@ -5,78 +5,15 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <optional>
+#include <utility>
 
-#include "content/content_loader.h"
+#include <optional>
+#include "runtime/data/json_text.h"
 
 namespace content {
 namespace {
 
 using Json = nlohmann::json;
-
-// Follows a parse through its objects and lists to tell which field the parser
-// stopped in; it builds nothing.
-class FieldFinder final : public nlohmann::json_sax<Json> {
-  public:
-    std::string field;
-    std::string problem;
-
-    bool null() override { return value(); }
-    bool boolean(bool) override { return value(); }
-    bool number_integer(number_integer_t) override { return value(); }
-    bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
-    bool binary(binary_t&) override { return value(); }
-    bool start_object(std::size_t) override { return open(false); }
-    bool key(string_t& name) override {
-        levels_.back().key = name;
-        return true;
-    }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(true); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string& token,
-                     const nlohmann::detail::exception& error) override {
-        field = current();
-        problem = error.id == 406 ? fmt::format("the number {} is too large to read", token)
-                                  : fmt::format("not valid JSON: {}", error.what());
-        return false;
-    }
-
-  private:
-    struct Level {
-        bool list;
-        std::size_t index = 0;
-        std::string key;
-    };
-
-    std::string current() const {
-        std::string path;
-        for (const Level& level : levels_) {
-            if (level.list) {
-                path += "[" + std::to_string(level.index) + "]";
-            } else {
-                path += (path.empty() ? "" : ".") + level.key;
-            }
-        }
-        return path;
-    }
-    bool value() {
-        if (!levels_.empty() && levels_.back().list) ++levels_.back().index;
-        return true;
-    }
-    bool open(bool list) {
-        levels_.push_back({list, 0, {}});
-        return true;
-    }
-    bool close() {
-        levels_.pop_back();
-        return value();
-    }
-
-    std::vector<Level> levels_;
-};
 
 // Whole numbers beyond 64 bits are read as doubles, so they are no whole number here.
 std::optional<std::int64_t> wholeNumber(const Json& value) {
@@ -93,11 +30,22 @@ bool within(double number, NumberRange range) {
     return number >= range.min && number <= range.max;
 }
 
+std::string describe(const std::filesystem::path& file, const std::string& field,
+                     const std::string& problem) {
+    std::string text = file.string();
+    if (!field.empty()) text += ": field '" + field + "'";
+    return text + ": " + problem;
+}
+
 std::string rangeText(double min, double max) {
     return fmt::format("from {} to {}", min, max);
 }
 
 }  // namespace
+
+DataError::DataError(const std::filesystem::path& file, const std::string& field,
+                     const std::string& problem)
+    : std::runtime_error(describe(file, field, problem)), file_(file.string()), field_(field) {}
 
 nlohmann::json DataReader::parseFile(const std::filesystem::path& file) {
     // Anything but a regular file (a folder, a pipe) would fail or block the read.
@@ -114,14 +62,10 @@ nlohmann::json DataReader::parseFile(const std::filesystem::path& file) {
 }
 
 nlohmann::json DataReader::parseText(const std::filesystem::path& file, std::string_view text) {
-    Json parsed = Json::parse(text, nullptr, false);
-    if (!parsed.is_discarded()) return parsed;
-    FieldFinder finder;
-    Json::sax_parse(text, &finder);
-    // Only a number too large to read has a field worth naming; a syntax error
-    // already says where it is in the text.
-    const bool tooLarge = finder.problem.find("too large") != std::string::npos;
-    throw DataError(file, tooLarge ? finder.field : "", finder.problem);
+    engine::JsonFault fault;
+    std::optional<nlohmann::json> parsed = engine::parseJsonText(text, fault);
+    if (!parsed) throw DataError(file, fault.field, fault.problem);
+    return std::move(*parsed);
 }
 
 DataReader::DataReader(const std::filesystem::path& file, const nlohmann::json& value,

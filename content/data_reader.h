@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,21 @@
 #include "platform/math/vector3.h"
 
 namespace content {
+
+// A data file that is missing, is not JSON, lacks a field the game needs or
+// holds a value outside its range. what() is one line naming the file and the
+// field: "levels.json: field 'levels[3].timeLimit': expected ...".
+class DataError : public std::runtime_error {
+  public:
+    DataError(const std::filesystem::path& file, const std::string& field,
+              const std::string& problem);
+    const std::string& file() const { return file_; }
+    const std::string& field() const { return field_; }
+
+  private:
+    std::string file_;
+    std::string field_;
+};
 
 // The values a number of a data file may take, both ends included. Every
 // number the game reads has one: a value outside it is a fault of the file,

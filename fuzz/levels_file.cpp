@@ -1,7 +1,8 @@
 // The levels' data file: any text either loads into playable levels (a time
 // limit, a reward that cannot wrap the balance, objectives with finite places)
 // or is refused with a DataError; nothing else may come out.
-#include "content/content_loader.h"
+#include "content/data_reader.h"
+#include "content/town_and_levels.h"
 #include "fuzz/data_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,7 @@
 // The town's data file: any text either loads into finite values and bounded
 // counts or is refused with a DataError; nothing else may come out.
-#include "content/content_loader.h"
+#include "content/data_reader.h"
+#include "content/town_and_levels.h"
 #include "fuzz/data_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
