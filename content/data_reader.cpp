@@ -30,13 +30,6 @@ bool within(double number, NumberRange range) {
     return number >= range.min && number <= range.max;
 }
 
-std::string describe(const std::filesystem::path& file, const std::string& field,
-                     const std::string& problem) {
-    std::string text = file.string();
-    if (!field.empty()) text += ": field '" + field + "'";
-    return text + ": " + problem;
-}
-
 std::string rangeText(double min, double max) {
     return fmt::format("from {} to {}", min, max);
 }
@@ -45,7 +38,9 @@ std::string rangeText(double min, double max) {
 
 DataError::DataError(const std::filesystem::path& file, const std::string& field,
                      const std::string& problem)
-    : std::runtime_error(describe(file, field, problem)), file_(file.string()), field_(field) {}
+    : std::runtime_error(engine::dataFaultLine(file, field, problem)),
+      file_(file.string()),
+      field_(field) {}
 
 nlohmann::json DataReader::parseFile(const std::filesystem::path& file) {
     // Anything but a regular file (a folder, a pipe) would fail or block the read.

@@ -24,13 +24,6 @@ constexpr double kMaxSeconds = 3600;
 constexpr int kMaxThreads = 16;
 constexpr std::size_t kMaxAdapters = 32;
 
-std::string describe(const std::filesystem::path& file, const std::string& field,
-                     const std::string& problem) {
-    std::string text = file.string();
-    if (!field.empty()) text += ": field '" + field + "'";
-    return text + ": " + problem;
-}
-
 std::string range(double low, double high) {
     std::ostringstream text;
     text << "from " << low << " to " << high;
@@ -246,7 +239,7 @@ void readRemoteConfig(const SettingsReader& remote, RemoteConfigSettings& into) 
 
 SettingsError::SettingsError(const std::filesystem::path& file, const std::string& field,
                              const std::string& problem)
-    : std::runtime_error(describe(file, field, problem)) {}
+    : std::runtime_error(dataFaultLine(file, field, problem)) {}
 
 AdServicesSettings loadAdServicesSettings(const std::filesystem::path& file) {
     const json document = parse(file);

@@ -78,6 +78,13 @@ class FieldFinder final : public nlohmann::json_sax<Json> {
 
 }  // namespace
 
+std::string dataFaultLine(const std::filesystem::path& file, const std::string& field,
+                          const std::string& problem) {
+    std::string text = file.string();
+    if (!field.empty()) text += ": field '" + field + "'";
+    return text + ": " + problem;
+}
+
 std::optional<nlohmann::json> parseJsonText(std::string_view text, JsonFault& fault) {
     Json parsed = Json::parse(text, nullptr, false);
     if (!parsed.is_discarded()) return parsed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ struct JsonFault {
     std::string field;
     std::string problem;
 };
+
+// A data file's fault as one line: "levels.json: field 'levels[3].timeLimit':
+// expected ...", or without the field part when there is none.
+std::string dataFaultLine(const std::filesystem::path& file, const std::string& field,
+                          const std::string& problem);
 
 // The value the text holds, or nothing with `fault` filled in. Never throws:
 // the parser's own exception for a number too large would end the game.
