@@ -7,6 +7,7 @@
 #include "app/headless.h"
 #include "app/option_checks.h"
 #include "app/prefs_command.h"
+#include "app/report/report_command.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         ->check(nonEmpty("a folder"));
     PrefsCommand prefs;
     addPrefsCommand(app, prefs);
+    ReportCommand report;
+    addReportCommand(app, report);
 
     try {
         app.parse(argc, argv);
@@ -67,6 +70,7 @@ int main(int argc, char** argv) {
     }
 
     if (prefs.chosen()) return runPrefsCommand(prefs, dataDir);
+    if (report.chosen()) return runReportCommand(report);
     headless.dataDir = dataDir;
     if (headless.enabled) return runHeadless(headless);
     std::fputs(app.help().c_str(), stdout);

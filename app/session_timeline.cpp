@@ -23,7 +23,12 @@ bool SessionTimeline::writeTo(const std::string& path) {
     return static_cast<bool>(file_);
 }
 
-bool SessionTimeline::finish() {
+void SessionTimeline::start(nlohmann::json session) {
+    session["version"] = kVersion;
+    record("session", std::move(session));
+}
+
+bool SessionTimeline::close() {
     if (file_.is_open()) {
         file_.flush();
         checkWritten();
@@ -50,6 +55,7 @@ void SessionTimeline::poll(OfflineAds* ads) {
     pollCoins();
     pollAds(ads);
     pollAnalytics();
+    pollPlayer();
 }
 
 // Game time in milliseconds keeps the lines free of float formatting.
@@ -115,9 +121,14 @@ void SessionTimeline::pollObjectives() {
     for (const auto& objective : properties.LevelObjective) {
         const auto* chain = objective ? objective->getComponent<CheckpointController>() : nullptr;
         if (!chain) continue;
+        // A chain not yet reached has no live gate, whatever its gates show; in
+        // the frame it starts, every gate still shows and the first one counts.
         std::string live;
         for (const auto& gate : chain->CheckpointsList) {
-            if (gate && gate->gameObject().activeSelf()) live = gate->gameObject().name();
+            if (gate && objective->activeInHierarchy() && gate->gameObject().activeSelf()) {
+                live = gate->gameObject().name();
+                break;
+            }
         }
         changed("checkpoint:" + objective->name(), "checkpoint", live,
                 {{"chain", objective->name()}, {"live", live}});
@@ -140,6 +151,11 @@ void SessionTimeline::pollAnalytics() {
         record("analytics", event);
         ++analyticsSeen_;
     }
+}
+
+void SessionTimeline::pollPlayer() {
+    for (nlohmann::json& coin : pickups_.poll()) record("coin pickup", std::move(coin));
+    if (std::optional<nlohmann::json> pose = poses_.sample()) record("pose", std::move(*pose));
 }
 
 void SessionTimeline::pollDrifts() {
