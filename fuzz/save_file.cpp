@@ -28,17 +28,25 @@ std::filesystem::path scratchParent() {
     return std::filesystem::temp_directory_path();
 }
 
+std::filesystem::path makeScratch() {
+    std::string pattern = (scratchParent() / "drive-fuzz-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) brokenPromise();
+    return pattern;
+}
+
+void removeScratch();
+
 const std::filesystem::path& scratch() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (scratchParent() / "drive-fuzz-save-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) brokenPromise();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(scratch(), ignored);
-        });
-        return std::filesystem::path(pattern);
-    }();
+    static const std::filesystem::path folder = makeScratch();
+    // Registered once the folder exists, so it runs before the folder's name is destroyed.
+    static const bool removedAtExit = std::atexit(removeScratch) == 0;
+    (void)removedAtExit;
     return folder;
+}
+
+void removeScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch(), ignored);
 }
 
 void writeFile(const std::filesystem::path& file, std::string_view bytes) {
