@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "content/mediation_data.h"
+#include "content/menu_loader.h"
 
 #ifndef DRIVE_DATA_FROM_PROGRAM
 #define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
@@ -27,6 +28,9 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     GameContent content;
     content.town = readTownFile(folder / kTownFile);
     content.levels = readLevelsFile(folder / kLevelsFile);
+    const std::filesystem::path menuFile = folder / kMenuFile;
+    content.menu =
+        readMenu(DataReader(menuFile, DataReader::parseFile(menuFile), ""), content.town);
     content.mediation = loadMediationData(folder);
     return content;
 }

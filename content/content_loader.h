@@ -8,6 +8,8 @@
 
 namespace content {
 
+inline constexpr const char* kMenuFile = "menu.json";
+
 // The folder of the shipped data files: $DRIVE_GAME_CONTENT_DIR when set, else
 // the game's data folder beside the running program's (share/drive-game next
 // to bin/, in an install and in the build tree alike).

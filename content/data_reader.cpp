@@ -99,12 +99,7 @@ std::size_t DataReader::size() const {
 }
 
 float DataReader::number(const std::string& name, NumberRange range) const {
-    const nlohmann::json& value = required(name);
-    // Checked as a double: a double beyond the float range has no float value.
-    if (!value.is_number() || !within(value.get<double>(), range)) {
-        throw DataError(file_, path(name), "expected a number " + rangeText(range.min, range.max));
-    }
-    return value.get<float>();
+    return member(name).asNumber(range);
 }
 
 float DataReader::number(const std::string& name, NumberRange range, float fallback) const {
@@ -112,12 +107,7 @@ float DataReader::number(const std::string& name, NumberRange range, float fallb
 }
 
 int DataReader::integer(const std::string& name, IntRange range) const {
-    const std::optional<std::int64_t> number = wholeNumber(required(name));
-    if (!number || *number < range.min || *number > range.max) {
-        throw DataError(file_, path(name),
-                        "expected a whole number " + rangeText(range.min, range.max));
-    }
-    return static_cast<int>(*number);
+    return member(name).asInteger(range);
 }
 
 int DataReader::integer(const std::string& name, IntRange range, int fallback) const {
@@ -132,9 +122,28 @@ bool DataReader::flag(const std::string& name, bool fallback) const {
 }
 
 std::string DataReader::text(const std::string& name) const {
-    const nlohmann::json& value = required(name);
-    if (!value.is_string()) throw DataError(file_, path(name), "expected a text");
-    return value.get<std::string>();
+    return member(name).asText();
+}
+
+// Checked as a double: a double beyond the float range has no float value.
+float DataReader::asNumber(NumberRange range) const {
+    if (!value_->is_number() || !within(value_->get<double>(), range)) {
+        fail("expected a number " + rangeText(range.min, range.max));
+    }
+    return value_->get<float>();
+}
+
+int DataReader::asInteger(IntRange range) const {
+    const std::optional<std::int64_t> number = wholeNumber(*value_);
+    if (!number || *number < range.min || *number > range.max) {
+        fail("expected a whole number " + rangeText(range.min, range.max));
+    }
+    return static_cast<int>(*number);
+}
+
+std::string DataReader::asText() const {
+    if (!value_->is_string()) fail("expected a text");
+    return value_->get<std::string>();
 }
 
 engine::Vector3 DataReader::asPoint() const {
@@ -147,6 +156,17 @@ engine::Vector3 DataReader::asPoint() const {
              rangeText(kMapCoordinate.min, kMapCoordinate.max));
     }
     return {value[0].get<float>(), 0.0f, value[1].get<float>()};
+}
+
+engine::Vector2 DataReader::asPair(NumberRange range) const {
+    const nlohmann::json& value = *value_;
+    const auto inRange = [range](const nlohmann::json& c) {
+        return c.is_number() && within(c.get<double>(), range);
+    };
+    if (!value.is_array() || value.size() != 2 || !inRange(value[0]) || !inRange(value[1])) {
+        fail("expected a pair [x, y] of numbers " + rangeText(range.min, range.max));
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
 }
 
 }  // namespace content

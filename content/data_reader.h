@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
 namespace content {
@@ -71,9 +72,15 @@ class DataReader {
     int integer(const std::string& name, IntRange range, int fallback) const;
     bool flag(const std::string& name, bool fallback) const;
     std::string text(const std::string& name) const;
+    // This value itself, for the entries of a list.
+    float asNumber(NumberRange range) const;
+    int asInteger(IntRange range) const;
+    std::string asText() const;
     // A point on the ground, written [x, z], within kMapCoordinate.
     engine::Vector3 point(const std::string& name) const { return member(name).asPoint(); }
     engine::Vector3 asPoint() const;
+    // A pair of numbers, written [x, y], each within `range`.
+    engine::Vector2 asPair(NumberRange range) const;
     // A list member, each entry handed to `read`.
     template <typename T>
     std::vector<T> list(const std::string& name, ListSize size,

@@ -27,6 +27,11 @@ constexpr ListSize kVehicles{1, 50};
 constexpr ListSize kLevels{1, 200};
 constexpr ListSize kObjectives{1, 50};
 constexpr ListSize kGates{1, 100};
+constexpr NumberRange kMirrorSide{0.1, 100.0};  // metres
+constexpr ListSize kShopWindows{0, 100};
+constexpr ListSize kCharacters{1, 50};
+constexpr ListSize kStatRows{1, 50};
+constexpr IntRange kStat{0, 100};  // a percentage of the stat bar
 
 Pose readPose(const DataReader& reader) {
     return {reader.point("at"), reader.number("yaw", kYaw, 0.0f)};
@@ -43,11 +48,25 @@ CoinRowData readCoinRow(const DataReader& reader) {
 
 VehicleData readVehicle(const DataReader& reader) {
     return {reader.text("name"), reader.number("mass", kMass, 1200.0f),
-            reader.number("torque", kTorque, 380.0f), reader.flag("locked", false)};
+            reader.number("torque", kTorque, 380.0f)};
 }
 
 engine::Vector3 readPoint(const DataReader& reader) {
     return reader.asPoint();
+}
+
+MirrorData readMirror(const DataReader& reader) {
+    return {readPose(reader), reader.number("width", kMirrorSide),
+            reader.number("height", kMirrorSide)};
+}
+
+CharacterData readCharacter(const DataReader& reader) {
+    return {reader.text("name"), readPose(reader)};
+}
+
+StatRow readStatRow(const DataReader& reader) {
+    return {reader.integer("hp", kStat), reader.integer("def", kStat), reader.integer("max", kStat),
+            reader.integer("atc", kStat), reader.integer("elmast", kStat)};
 }
 
 void checkCoinTotal(const DataReader& town, const std::vector<CoinRowData>& rows) {
@@ -73,6 +92,9 @@ TownData readTown(const DataReader& town) {
     data.vehicles = town.list<VehicleData>("vehicles", kVehicles, readVehicle);
     data.freeCar = readPose(town.member("freeCar"));
     data.freeCharacter = readPose(town.member("freeCharacter"));
+    data.shopWindows = town.list<MirrorData>("shopWindows", kShopWindows, readMirror);
+    data.characters = town.list<CharacterData>("characters", kCharacters, readCharacter);
+    data.characterStats = town.list<StatRow>("characterStats", kStatRows, readStatRow);
     return data;
 }
 
