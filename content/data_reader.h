@@ -49,6 +49,10 @@ struct ListSize {
 
 // Where any point of the map may lie, metres from the centre along x and z.
 inline constexpr NumberRange kMapCoordinate{-10000.0, 10000.0};
+// A heading in degrees, either way round.
+inline constexpr NumberRange kYawDegrees{-360.0, 360.0};
+// A stat or specification bar's value.
+inline constexpr IntRange kPercentage{0, 100};
 // A data file larger than this is refused before it is read.
 inline constexpr std::size_t kMaxDataFileBytes = 16u << 20;
 

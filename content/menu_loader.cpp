@@ -30,11 +30,9 @@ constexpr NumberRange kCameraMetres{-1000.0, 1000.0};
 constexpr NumberRange kShowcaseSpeed{-3600.0, 3600.0};  // degrees a second
 constexpr NumberRange kVehicleSide{0.1, 100.0};         // metres
 constexpr NumberRange kChannel{0.0, 1.0};
-constexpr NumberRange kYaw{-360.0, 360.0};
 constexpr IntRange kCallArgument{-1000000, 1000000};
 constexpr IntRange kSortingOrder{-1000, 1000};
 constexpr IntRange kLevelList{0, 1000};
-constexpr IntRange kSpecificationValue{0, 100};
 constexpr ListSize kBindings{1, 100};
 constexpr ListSize kRoles{1, 100};
 constexpr ListSize kLabels{1, 100};
@@ -196,9 +194,9 @@ MenuVehicleData readVehicle(const DataReader& reader, const VehicleData* town, s
         reader.member("name").fail("expected \"" + town->name + "\", the town's vehicle here");
     }
     vehicle.price = reader.integer("price", {0, kMaxVehiclePrice});
-    vehicle.specification = reader.list<int>(
-        "specification", kSpecification,
-        [](const DataReader& entry) { return entry.asInteger(kSpecificationValue); });
+    vehicle.specification =
+        reader.list<int>("specification", kSpecification,
+                         [](const DataReader& entry) { return entry.asInteger(kPercentage); });
     if (vehicle.specification.size() != bars) {
         reader.member("specification")
             .fail("expected one value for each of the " + std::to_string(bars) +
@@ -247,7 +245,7 @@ MenuData readMenu(const DataReader& menu, const TownData& town) {
                   readLink(links, "privacy")};
     const DataReader stand = menu.member("stand");
     data.stand = stand.point("at");
-    data.standYaw = stand.number("yaw", kYaw, 0.0f);
+    data.standYaw = stand.number("yaw", kYawDegrees, 0.0f);
     const DataReader camera = menu.member("garageCamera");
     data.cameraDistance = camera.number("distance", {0.1, 1000.0});
     data.cameraHeight = camera.number("height", kCameraMetres, data.cameraHeight);

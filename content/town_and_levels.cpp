@@ -7,7 +7,6 @@ namespace {
 
 // Limits that keep a level set within what a phone holds and plays: every
 // count bounds the objects built from it.
-constexpr NumberRange kYaw{-360.0, 360.0};
 constexpr NumberRange kBlockSide{0.1, 10000.0};
 constexpr NumberRange kGroundSize{10.0, 20000.0};
 constexpr NumberRange kMass{50.0, 100000.0};   // kilograms
@@ -31,10 +30,9 @@ constexpr NumberRange kMirrorSide{0.1, 100.0};  // metres
 constexpr ListSize kShopWindows{0, 100};
 constexpr ListSize kCharacters{1, 50};
 constexpr ListSize kStatRows{1, 50};
-constexpr IntRange kStat{0, 100};  // a percentage of the stat bar
 
 Pose readPose(const DataReader& reader) {
-    return {reader.point("at"), reader.number("yaw", kYaw, 0.0f)};
+    return {reader.point("at"), reader.number("yaw", kYawDegrees, 0.0f)};
 }
 
 BlockData readBlock(const DataReader& reader) {
@@ -65,8 +63,9 @@ CharacterData readCharacter(const DataReader& reader) {
 }
 
 StatRow readStatRow(const DataReader& reader) {
-    return {reader.integer("hp", kStat), reader.integer("def", kStat), reader.integer("max", kStat),
-            reader.integer("atc", kStat), reader.integer("elmast", kStat)};
+    return {reader.integer("hp", kPercentage), reader.integer("def", kPercentage),
+            reader.integer("max", kPercentage), reader.integer("atc", kPercentage),
+            reader.integer("elmast", kPercentage)};
 }
 
 void checkCoinTotal(const DataReader& town, const std::vector<CoinRowData>& rows) {
