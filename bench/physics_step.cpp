@@ -1,5 +1,5 @@
-// The physics step under a gameplay load, and how its cost grows with the
-// number of bodies.
+// The physics step under a gameplay load, how its cost grows with the number
+// of awake bodies, and what the broad phase's tree saves over testing every pair.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/engine/behaviour.h"
 #include "platform/engine/objects.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "runtime/engine/engine.h"
+#include "runtime/physics/physics_world.h"
 #include "runtime/physics/scene_shapes.h"
 #include "runtime/vehicle/vehicle_template.h"
 
@@ -62,21 +64,50 @@ void GameplayStep(benchmark::State& state) {
 }
 BENCHMARK(GameplayStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
-// Crates resting apart on the ground, state.range(0) of them.
+// Keeps a crate awake: a hop straight up every half second, at its own moment,
+// so crates land and take off all the time and none ever rests long enough to
+// fall asleep.
+class Hopper : public engine::Behaviour {
+  public:
+    int phase = 0;
+
+  protected:
+    void onPhysicsStep() override {
+        if (++steps_ % kPeriod != phase) return;
+        getComponent<engine::RigidBody>()->addForce({0, 2.0f, 0},
+                                                    engine::ForceMode::VelocityChange);
+    }
+
+  private:
+    static constexpr int kPeriod = 25;
+    int steps_ = 0;
+};
+
+// state.range(0) crates hopping apart on the ground; state.range(1) 1: with the
+// all-pairs broad phase instead of the tree.
 void BodiesStep(benchmark::State& state) {
     engine::Engine engine;
+    if (state.range(1) == 1) engine.physicsWorld().useAllPairsBroadPhase();
     engine::buildGround(1000);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         engine::buildBox({.name = "Crate",
                           .position = {-300.0f + 3.0f * static_cast<float>(i % 200), 0.5f,
                                        -300.0f + 3.0f * static_cast<float>(i / 200)},
-                          .mass = 50});
+                          .mass = 50})
+            .addComponent<Hopper>()
+            .phase = i % 25;
     }
     engine.advance(0.02);
     timeSteps(state, engine);
+    state.counters["awake"] = static_cast<double>(engine.physicsWorld().awakeBodyCount());
 }
-BENCHMARK(BodiesStep)->Arg(100)->Arg(1000)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BodiesStep)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 class StepReporter : public benchmark::ConsoleReporter {
   public:
@@ -85,10 +116,15 @@ class StepReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             const auto median = run.counters.find("median_us");
             if (median == run.counters.end()) continue;
+            const auto awake = run.counters.find("awake");
             const std::string name = run.benchmark_name();
             if (name.rfind("GameplayStep", 0) == 0) gameplay_ = median->second;
-            if (name.rfind("BodiesStep/100/", 0) == 0) hundred_ = median->second;
-            if (name.rfind("BodiesStep/1000/", 0) == 0) thousand_ = median->second;
+            if (awake == run.counters.end()) continue;
+            if (name.rfind("BodiesStep/100/0/", 0) == 0) hundred_ = {median->second, awake->second};
+            if (name.rfind("BodiesStep/1000/0/", 0) == 0)
+                thousand_ = {median->second, awake->second};
+            if (name.rfind("BodiesStep/1000/1/", 0) == 0)
+                allPairs_ = {median->second, awake->second};
         }
     }
     void Finalize() override {
@@ -98,18 +134,31 @@ class StepReporter : public benchmark::ConsoleReporter {
                 "physics step, 50 vehicles + 300 props + 100 coin triggers: median %.0f us\n",
                 gameplay_);
         }
-        if (hundred_ > 0 && thousand_ > 0) {
-            std::printf("physics step, 100 bodies: median %.0f us; 1000 bodies: median %.0f us\n",
-                        hundred_, thousand_);
-            std::printf("1000 bodies / 100 bodies: %.1fx (target: at most 12x)\n",
-                        thousand_ / hundred_);
+        if (hundred_.us > 0 && thousand_.us > 0) {
+            std::printf(
+                "physics step, %.0f awake bodies: median %.0f us; %.0f awake bodies: median "
+                "%.0f us\n",
+                hundred_.awake, hundred_.us, thousand_.awake, thousand_.us);
+            std::printf("%.0fx the awake bodies: %.1fx the step (target: at most 11x)\n",
+                        thousand_.awake / hundred_.awake, thousand_.us / hundred_.us);
+        }
+        if (thousand_.us > 0 && allPairs_.us > 0) {
+            std::printf(
+                "%.0f awake bodies, all-pairs broad phase: median %.0f us; the tree is %.1fx "
+                "faster (target: at least 10x)\n",
+                allPairs_.awake, allPairs_.us, allPairs_.us / thousand_.us);
         }
     }
 
   private:
+    struct Figure {
+        double us = 0;
+        double awake = 0;
+    };
     double gameplay_ = 0;
-    double hundred_ = 0;
-    double thousand_ = 0;
+    Figure hundred_;
+    Figure thousand_;
+    Figure allPairs_;
 };
 
 }  // namespace

@@ -75,4 +75,23 @@ std::size_t PhysicsWorld::colliderCount() const {
     return count;
 }
 
+std::size_t PhysicsWorld::awakeBodyCount() const {
+    std::size_t count = 0;
+    for (const auto& slot : impl_->bodies) {
+        count += slot->inWorld && !slot->kinematic && slot->body->isActive() ? 1 : 0;
+    }
+    return count;
+}
+
+void PhysicsWorld::useAllPairsBroadPhase() {
+    if (impl_->world.getNumCollisionObjects() > 0) {
+        log::error("PhysicsWorld: the broad phase can only change before anything joins");
+        return;
+    }
+    constexpr int kMaxObjects = 1 << 14;
+    impl_->allPairs = std::make_unique<btSimpleBroadphase>(kMaxObjects);
+    impl_->allPairs->getOverlappingPairCache()->setOverlapFilterCallback(&impl_->filter);
+    impl_->world.setBroadphase(impl_->allPairs.get());
+}
+
 }  // namespace engine

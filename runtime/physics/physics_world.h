@@ -56,6 +56,13 @@ class PhysicsWorld final : public PhysicsSimulation {
     // Bodies and colliders currently in the simulation (tests and benchmarks).
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
+    // Dynamic bodies in the simulation that are not asleep.
+    std::size_t awakeBodyCount() const;
+
+    // Swaps the broad phase's tree for a test of every pair of objects at each
+    // step: the baseline the physics benchmark measures the tree against. Only
+    // while nothing has joined the simulation yet.
+    void useAllPairsBroadPhase();
 
     struct Impl;
 
