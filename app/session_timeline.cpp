@@ -119,6 +119,8 @@ void SessionTimeline::pollAnalytics() {
     }
 }
 
+// Runs every frame, timeline or not (the summary counts the banked drifts), so
+// the lines' details are put together only when there is a line to write.
 void SessionTimeline::pollDrifts() {
     const LevelManager* level = LevelManager::instace.get();
     if (!level) return;
@@ -127,13 +129,16 @@ void SessionTimeline::pollDrifts() {
         if (!drift) continue;
         DriftState& was = drifts_[car->name()];
         const DriftState now{drift->isDrifting, drift->driftPointTotal, drift->waitDriftFailed > 0};
-        const nlohmann::json vehicle{{"vehicle", car->name()}};
-        if (now.drifting && !was.drifting) record("drift start", vehicle);
-        if (now.banked > was.banked) {
-            ++bankedDrifts_;
-            record("drift banked", {{"vehicle", car->name()}, {"points", now.banked - was.banked}});
-        }
-        if (now.crashed && !was.crashed) record("drift crash", vehicle);
+        if (now.banked > was.banked) ++bankedDrifts_;
+        if (file_.is_open()) recordDrift(car->name(), was, now);
         was = now;
     }
+}
+
+void SessionTimeline::recordDrift(const std::string& vehicle, const DriftState& was,
+                                  const DriftState& now) {
+    if (now.drifting && !was.drifting) record("drift start", {{"vehicle", vehicle}});
+    if (now.banked > was.banked)
+        record("drift banked", {{"vehicle", vehicle}, {"points", now.banked - was.banked}});
+    if (now.crashed && !was.crashed) record("drift crash", {{"vehicle", vehicle}});
 }

@@ -37,6 +37,8 @@ class SessionTimeline {
     void pollAds(OfflineAds* ads);
     void pollAnalytics();
     void pollDrifts();
+    struct DriftState;
+    void recordDrift(const std::string& vehicle, const DriftState& was, const DriftState& now);
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
 
