@@ -14,12 +14,21 @@ PhysicsWorld& PhysicsWorld::current() {
     return Engine::current().physicsWorld();
 }
 
+void PhysicsWorld::markDirty() {
+    dirty_ = true;
+    impl_->structureChanged = true;
+}
+
+void PhysicsWorld::markStructureChanged() {
+    impl_->structureChanged = true;
+}
+
 void PhysicsWorld::add(Collider& collider) {
     auto slot = std::make_unique<ColliderSlot>();
     slot->ref = Ref<Collider>(collider);
     slot->id = impl_->nextId++;
     impl_->colliders.push_back(std::move(slot));
-    dirty_ = true;
+    markDirty();
 }
 
 void PhysicsWorld::add(RigidBody& body) {
@@ -29,7 +38,7 @@ void PhysicsWorld::add(RigidBody& body) {
     slot->id = impl_->nextId++;
     impl_->bodyByAddress[&body] = slot.get();
     impl_->bodies.push_back(std::move(slot));
-    dirty_ = true;
+    markDirty();
 }
 
 // One physics step.
@@ -58,7 +67,7 @@ void PhysicsWorld::syncIfDirty() {
 void PhysicsWorld::setGravity(Vector3 gravity) {
     gravity_ = gravity;
     impl_->invalidateProperties();
-    dirty_ = true;
+    markDirty();
 }
 
 std::size_t PhysicsWorld::bodyCount() const {

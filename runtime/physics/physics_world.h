@@ -33,7 +33,9 @@ class PhysicsWorld final : public PhysicsSimulation {
     void add(Collider& collider);
     void add(RigidBody& body);
     // A collider or body changed in a way queries must see before the next step.
-    void markDirty() { dirty_ = true; }
+    void markDirty();
+    // A body's properties changed: the next step applies them.
+    void markStructureChanged();
 
     void simulate(float step) override;
     void syncTransforms();

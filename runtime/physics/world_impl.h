@@ -93,7 +93,11 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     // Structure: who is in the simulation, with which shape (world_structure.cpp).
+    // The walk over every collider and body runs only when something it looks
+    // at may have changed.
     void syncStructure(Vector3 gravity);
+    bool structureMayHaveChanged();
+    void walkStructure(Vector3 gravity);
     void placeCollider(ColliderSlot& slot);
     BodySlot* attachedBody(const ColliderSlot& slot) const;
     void leavePlace(ColliderSlot& slot);
@@ -132,6 +136,15 @@ struct PhysicsWorld::Impl {
     std::unordered_map<const RigidBody*, BodySlot*> bodyByAddress;
     std::uint64_t nextId = 1;
     bool somethingLeft = false;  // a body or collider left the simulation in this sync
+    // What the last walk saw: a change to any of it calls for the next walk.
+    // Objects, components, activation and parents move the scene generation,
+    // scales the transforms' scale revision, and collider and body settings
+    // raise structureChanged; only colliders on objects below their body's can
+    // move within it unseen, so those are compared at every sync.
+    bool structureChanged = true;
+    std::uint64_t walkedGeneration = 0;
+    std::uint64_t walkedScaleRevision = 0;
+    std::vector<ColliderSlot*> looseChildren;
     ContactTracker contacts;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
 #include "runtime/physics/bullet_math.h"
 #include "runtime/physics/physics_access.h"
 #include "runtime/physics/shapes.h"
@@ -51,6 +52,25 @@ BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody* body) const {
 }
 
 void PhysicsWorld::Impl::syncStructure(Vector3 gravity) {
+    if (structureMayHaveChanged()) walkStructure(gravity);
+}
+
+bool PhysicsWorld::Impl::structureMayHaveChanged() {
+    if (structureChanged || detail::sceneGeneration() != walkedGeneration ||
+        Transform::scaleRevision() != walkedScaleRevision) {
+        return true;
+    }
+    // Nothing was destroyed since the walk, so every slot here is still alive.
+    return std::any_of(looseChildren.begin(), looseChildren.end(), [](const ColliderSlot* slot) {
+        return !(relativePose(slot->ref->transform(), slot->body->ref->transform()) ==
+                 slot->childPose);
+    });
+}
+
+void PhysicsWorld::Impl::walkStructure(Vector3 gravity) {
+    structureChanged = false;
+    walkedGeneration = detail::sceneGeneration();
+    walkedScaleRevision = Transform::scaleRevision();
     // The destroyed leave first, so nothing below meets a dead component.
     std::erase_if(bodies, [&](const std::unique_ptr<BodySlot>& slot) {
         if (slot->ref) return false;
@@ -64,8 +84,12 @@ void PhysicsWorld::Impl::syncStructure(Vector3 gravity) {
     });
     for (auto& slot : colliders) placeCollider(*slot);
     for (auto& slot : bodies) slot->wanted.clear();
+    looseChildren.clear();
     for (auto& slot : colliders) {
-        if (slot->place == ColliderSlot::Place::Child) slot->body->wanted.push_back(slot.get());
+        if (slot->place != ColliderSlot::Place::Child) continue;
+        slot->body->wanted.push_back(slot.get());
+        if (&slot->ref->gameObject() != &slot->body->ref->gameObject())
+            looseChildren.push_back(slot.get());
     }
     for (auto& slot : bodies) syncBody(*slot, slot->wanted, gravity);
     // What rested on something that went must not hang in the air asleep.

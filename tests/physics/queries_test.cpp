@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics/physics_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -158,6 +160,64 @@ TEST_F(QueryTest, CompoundBodiesReportThePartThatWasHit) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({20, 3, 5}, {0, 0, -1}, hit, 100, ~layers::maskOf(kWallLayer)));
     EXPECT_EQ(hit.collider->gameObject().name(), "Rear");
+}
+
+// The world looks its colliders over again only when something may have changed;
+// each kind of change still shows from the next step, however long it was quiet.
+TEST_F(QueryTest, ShapeChangesAfterQuietStepsShowFromTheNextStep) {
+    GameObject& car = createObject("Car");
+    car.transform().setPosition({20, 3, 0});
+    car.addComponent<RigidBody>().setUseGravity(false);
+    GameObject& part = createObject("Part", &car.transform());
+    auto& box = part.addComponent<BoxCollider>();
+    Transform& wall = findByName("Wall")->transform();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Vector3 probe;  // a ray from here straight down
+        const char* hits;
+        float distance;
+    } cases[] = {
+        {"a part moved within its body",
+         [&] {
+             part.transform().setLocalPosition({0, 0, 3});
+         },
+         {20, 10, 3},
+         "Part",
+         6.5f},
+        {"the body's object scaled",
+         [&] {
+             car.transform().setLocalScale({2, 2, 2});
+         },
+         {20, 10, 6},
+         "Part",
+         6.0f},
+        {"the part's box resized",
+         [&] {
+             box.setSize({1, 2, 1});
+         },
+         {20, 10, 6},
+         "Part",
+         5.0f},
+        {"the part switched off", [&] { box.setEnabled(false); }, {20, 10, 6}, "Ground", 10.0f},
+        {"scenery scaled",
+         [&] {
+             wall.setLocalScale({1, 2, 1});
+         },
+         {0, 10, 5},
+         "Wall",
+         7.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps(60);
+        c.change();
+        steps(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(c.probe, {0, -1, 0}, hit, 100, layers::kAll));
+        EXPECT_EQ(hit.collider->gameObject().name(), c.hits);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+    }
 }
 
 }  // namespace
