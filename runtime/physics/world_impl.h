@@ -88,6 +88,14 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// The library's tree broad phase, with the bounds of kinematic objects stretched
+// ahead of their motion, so one moving along does not have to be taken out of
+// the tree and put back at every step.
+struct KinematicPrediction final : btDbvtBroadphase {
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -125,7 +133,7 @@ struct PhysicsWorld::Impl {
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    KinematicPrediction broadphase;
     std::unique_ptr<btSimpleBroadphase> allPairs;  // replaces the tree when asked for
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

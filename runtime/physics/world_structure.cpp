@@ -354,6 +354,13 @@ Side sideOf(const btCollisionObject* object) {
 
 }  // namespace
 
+void KinematicPrediction::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                                  const btVector3& aabbMax, btDispatcher* dispatcher) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    m_prediction = object->isKinematicObject() ? 1.0f : 0.0f;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+}
+
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Side first = sideOf(static_cast<const btCollisionObject*>(a->m_clientObject));
     const Side second = sideOf(static_cast<const btCollisionObject*>(b->m_clientObject));
