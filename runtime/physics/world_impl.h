@@ -89,8 +89,10 @@ struct PairFilter final : btOverlapFilterCallback {
 };
 
 // The library's tree broad phase, with the bounds of kinematic objects stretched
-// ahead of their motion, so one moving along does not have to be taken out of
-// the tree and put back at every step.
+// ahead of their motion (by half their size), so traffic moving along is not
+// taken out of the tree and put back at every step. Dynamic bodies keep tight
+// bounds: looser ones change which pairs exist and the order the solver meets
+// them in, and with it the bits of every result.
 struct KinematicPrediction final : btDbvtBroadphase {
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
