@@ -41,6 +41,17 @@ void PhysicsWorld::add(RigidBody& body) {
     markDirty();
 }
 
+bool PhysicsWorld::leaveOut(const RigidBody& body, bool out) {
+    BodySlot* slot = impl_->slotOf(&body);
+    if (!slot) return false;
+    if (slot->leftOut == out) return true;
+    if (out && (!slot->kinematic || !slot->inWorld || impl_->touchesAnything(*slot))) return false;
+    slot->leftOut = out;
+    slot->returning = !out;
+    markStructureChanged();
+    return true;
+}
+
 // One physics step.
 void PhysicsWorld::simulate(float step) {
     impl_->syncStructure(gravity_);  // colliders and bodies that came, went, changed or switched

@@ -37,6 +37,14 @@ class PhysicsWorld final : public PhysicsSimulation {
     // A body's properties changed: the next step applies them.
     void markStructureChanged();
 
+    // Takes a kinematic body out of the simulation while its object moves on
+    // without it (traffic nobody can see), or puts it back where its Transform
+    // then is, as if placed there by hand: no push for the way it came. Out,
+    // nothing collides with it and no query finds it. A body that touches
+    // anything stays in (false), so nothing resting on it is left in the air
+    // and no contact ends unreported.
+    bool leaveOut(const RigidBody& body, bool out);
+
     void simulate(float step) override;
     void syncTransforms();
 

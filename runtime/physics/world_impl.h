@@ -73,6 +73,8 @@ struct BodySlot {
     std::vector<ColliderSlot*> children;      // solid colliders, in compound order
     std::vector<ColliderSlot*> wanted;        // the same, as this sync finds them
     bool inWorld = false;
+    bool leftOut = false;    // kept out of the simulation by leaveOut()
+    bool returning = false;  // back from being left out: placed anew when it joins
     bool needsRebuild = true;
     std::uint64_t appliedRevision = kStaleRevision;
     // Properties as last given to the library.
@@ -118,6 +120,7 @@ struct PhysicsWorld::Impl {
     // Every body takes its properties again at the next sync (the gravity changed).
     void invalidateProperties();
     void addToWorld(BodySlot& slot);
+    bool touchesAnything(const BodySlot& slot);
     void wakeAll();
     void removeFromWorld(BodySlot& slot);
     void dropBody(BodySlot& slot);

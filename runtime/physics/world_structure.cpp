@@ -186,6 +186,17 @@ void PhysicsWorld::Impl::enterPlace(ColliderSlot& slot) {
 void PhysicsWorld::Impl::syncBody(BodySlot& slot, const std::vector<ColliderSlot*>& children,
                                   Vector3 gravity) {
     const RigidBody& body = *slot.ref;
+    if (slot.leftOut && !body.isKinematic()) {
+        // Made dynamic while left out: the physics has to carry it from here.
+        slot.leftOut = false;
+        slot.returning = true;
+    }
+    if (slot.leftOut) {
+        // Out of the way of nothing (see leaveOut), so nothing needs waking.
+        if (slot.inWorld) world.removeRigidBody(slot.body.get());
+        slot.inWorld = false;
+        return;
+    }
     if (!body.gameObject().activeInHierarchy()) {
         removeFromWorld(slot);
         return;
@@ -290,6 +301,12 @@ void PhysicsWorld::Impl::invalidateProperties() {
 
 void PhysicsWorld::Impl::addToWorld(BodySlot& slot) {
     if (slot.inWorld) return;
+    if (std::exchange(slot.returning, false) && !slot.needsRebuild) {
+        slot.pose = poseOf(slot.ref->transform());
+        const btTransform placed = bodyTransform(slot.pose, slot.centerOfMass);
+        slot.body->setWorldTransform(placed);
+        slot.body->setInterpolationWorldTransform(placed);
+    }
     world.addRigidBody(slot.body.get());
     // A dynamic body at rest falls asleep and costs nothing until touched, pushed
     // or moved; its contacts stand as they were. Kinematic bodies push others
@@ -297,6 +314,16 @@ void PhysicsWorld::Impl::addToWorld(BodySlot& slot) {
     slot.body->forceActivationState(slot.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     slot.body->setDeactivationTime(0.0f);
     slot.inWorld = true;
+}
+
+bool PhysicsWorld::Impl::touchesAnything(const BodySlot& slot) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const bool ours =
+            manifold->getBody0() == slot.body.get() || manifold->getBody1() == slot.body.get();
+        if (ours && manifold->getNumContacts() > 0) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::Impl::removeFromWorld(BodySlot& slot) {

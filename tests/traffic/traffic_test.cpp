@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "physics/physics_fixture.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/rendering/camera.h"
 #include "platform/traffic.h"
 #include "runtime/physics/scene_shapes.h"
 #include "runtime/traffic/traffic_template.h"
@@ -94,6 +96,57 @@ TEST_F(TrafficTest, TheAntiRollBarRightsAKnockedCar) {
     car->transform().setRotation(Quaternion::euler(0, 0, 180));
     steps(150);
     EXPECT_LT(car->transform().up().y, -0.9f);  // without it, it lies where it fell
+}
+
+// Where the car of the test loop is, every 25 steps of 1500, with a camera at
+// `eye` looking along +z (none: no camera), and whether it was ever on rails.
+struct Lap {
+    std::vector<Vector3> positions;
+    bool railed = false;
+};
+Lap driveLap(const Vector3* eye) {
+    Engine engine;
+    buildGround(400);
+    auto& route = createObject("Route").addComponent<TrafficRoute>();
+    route.waypoints = {{0, 0, 0}, {0, 0, 60}, {60, 0, 60}, {60, 0, 0}};
+    GameObject& car = spawnTrafficCar(route, 0);
+    if (eye) createObject("Eye").addComponent<Camera>().transform().setPosition(*eye);
+    Lap lap;
+    for (int step = 1; step <= 1500; ++step) {
+        engine.advance(0.02);
+        lap.railed |= car.getComponent<TrafficCar>()->onRails();
+        if (step % 25 == 0) lap.positions.push_back(car.transform().position());
+    }
+    return lap;
+}
+
+TEST(TrafficRails, ACarNobodyCanSeeDrivesExactlyWhereItWouldInFull) {
+    const Vector3 away{30, 2, 200};  // past the loop's far side, looking further away
+    const Lap seen = driveLap(nullptr);
+    const Lap unseen = driveLap(&away);
+    EXPECT_FALSE(seen.railed);  // no camera: nothing tells what is out of sight
+    EXPECT_TRUE(unseen.railed);
+    ASSERT_EQ(unseen.positions.size(), seen.positions.size());
+    for (std::size_t i = 0; i < seen.positions.size(); ++i) {
+        EXPECT_EQ(unseen.positions[i], seen.positions[i]) << "sample " << i;
+    }
+}
+
+TEST_F(TrafficTest, ACarOnRailsIsBackInFullOnceACameraLooksAtIt) {
+    GameObject& eye = createObject("Eye");
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({30, 20, 300});
+    steps(TrafficCar::kReviewEvery + 1);
+    ASSERT_TRUE(motor->onRails());
+    EXPECT_EQ(engine.physicsWorld().bodyCount(), 0u);  // the car's body is out
+
+    eye.transform().lookAt(car->transform().position());
+    steps(TrafficCar::kReviewEvery + 1);
+    EXPECT_FALSE(motor->onRails());
+    const Vector3 roof = car->transform().position() + Vector3{0, 10, 0};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(roof, {0, -1, 0}, hit, 20, layers::kAll));
+    EXPECT_EQ(hit.rigidBody(), car->getComponent<RigidBody>());
 }
 
 }  // namespace
