@@ -61,6 +61,7 @@ struct ColliderSlot {
     Pose pose;           // Static and Trigger: the object pose last given to the library
     btTransform offset;  // the shape's centre within its object, scale applied
     Pose childPose;      // Child: pose relative to the body's object
+    Pose localPose;      // Child right below the body's object: its local pose then
 };
 
 // One registered rigid body.

@@ -25,6 +25,10 @@ Pose relativePose(const Transform& from, const Transform& ancestor) {
     return pose;
 }
 
+Pose localPoseOf(const Transform& transform) {
+    return {transform.localPosition(), transform.localRotation()};
+}
+
 btVector3 axisFactors(RigidBodyConstraints set, RigidBodyConstraints x, RigidBodyConstraints y,
                       RigidBodyConstraints z) {
     return btVector3(hasConstraint(set, x) ? 0.0f : 1.0f, hasConstraint(set, y) ? 0.0f : 1.0f,
@@ -62,8 +66,11 @@ bool PhysicsWorld::Impl::structureMayHaveChanged() {
     }
     // Nothing was destroyed since the walk, so every slot here is still alive.
     return std::any_of(looseChildren.begin(), looseChildren.end(), [](const ColliderSlot* slot) {
-        return !(relativePose(slot->ref->transform(), slot->body->ref->transform()) ==
-                 slot->childPose);
+        const Transform& own = slot->ref->transform();
+        const Transform& body = slot->body->ref->transform();
+        // Right below the body, with scales unchanged, the local pose decides.
+        if (own.parent() == &body) return !(localPoseOf(own) == slot->localPose);
+        return !(relativePose(own, body) == slot->childPose);
     });
 }
 
@@ -88,8 +95,9 @@ void PhysicsWorld::Impl::walkStructure(Vector3 gravity) {
     for (auto& slot : colliders) {
         if (slot->place != ColliderSlot::Place::Child) continue;
         slot->body->wanted.push_back(slot.get());
-        if (&slot->ref->gameObject() != &slot->body->ref->gameObject())
-            looseChildren.push_back(slot.get());
+        if (&slot->ref->gameObject() == &slot->body->ref->gameObject()) continue;
+        slot->localPose = localPoseOf(slot->ref->transform());
+        looseChildren.push_back(slot.get());
     }
     for (auto& slot : bodies) syncBody(*slot, slot->wanted, gravity);
     // What rested on something that went must not hang in the air asleep.

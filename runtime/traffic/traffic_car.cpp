@@ -64,7 +64,7 @@ void TrafficCar::drive(RigidBody& body, float step) {
     speed_ = moveTowards(speed_, wanted, (wanted > speed_ ? acceleration : braking) * step);
 
     Transform& placed = transform();
-    float yaw = placed.eulerAngles().y;
+    float yaw = placed.rotation().yaw();
     const Vector3 toward = driven ? flat(driver_->targetPoint() - placed.position()) : Vector3{};
     if (toward.sqrMagnitude() > kEpsilon) {
         const float wantedYaw = std::atan2(toward.x, toward.z) * kRad2Deg;

@@ -73,6 +73,7 @@ TEST(QuaternionEuler, EulerAnglesRoundTrip) {
     };
     for (const Vector3& angles : cases) {
         const Vector3 back = Quaternion::euler(angles).eulerAngles();
+        EXPECT_EQ(Quaternion::euler(angles).yaw(), back.y) << ::testing::PrintToString(angles);
         for (const float a : {back.x, back.y, back.z}) {
             EXPECT_GE(a, 0.0f);
             EXPECT_LT(a, 360.0f);
@@ -112,6 +113,7 @@ TEST(QuaternionEuler, GimbalLockPutsTheWholeTurnInYaw) {
         EXPECT_NEAR(deltaAngle(back.x, c.expected.x), 0.0f, 1e-2f);
         EXPECT_NEAR(deltaAngle(back.y, c.expected.y), 0.0f, 1e-2f);
         EXPECT_EQ(back.z, 0.0f);
+        EXPECT_EQ(q.yaw(), back.y);
         EXPECT_TRUE(sameRotation(Quaternion::euler(back), q, 1e-4f));
     }
     // Straight down as a look direction, the usual way a camera ends up there.
