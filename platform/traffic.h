@@ -76,7 +76,9 @@ class TrafficDriverAI : public Behaviour {
 // the body kinematic again and rejoins the route.
 //
 // On rails: farther than watchDistance from every camera and out of their
-// view (looked at every kReviewEvery steps), a car drives by the same rules
+// view (looked at every kReviewEvery steps: in that half second nothing
+// covers the distance, and the view turns by less than the margin kept round
+// the car), a car drives by the same rules
 // without any ray, keeping its height and seeing no obstacle, and its body is
 // out of the physics world. Nobody can tell: the road is the same and nothing
 // there moves but traffic. A scene without a camera keeps every car in full.
@@ -89,7 +91,7 @@ class TrafficCar : public Behaviour {
     float watchDistance = 60.0f;  // metres
 
     static constexpr int kFlatGroundEvery = 8;
-    static constexpr int kReviewEvery = 10;
+    static constexpr int kReviewEvery = 25;
 
     float speed() const { return speed_; }
     bool onRails() const { return onRails_; }
