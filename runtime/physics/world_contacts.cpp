@@ -30,7 +30,7 @@ std::vector<Ref<Behaviour>> listenersOf(Collider& self) {
     for (GameObject* object : objects) {
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = detail::componentCast<Behaviour>(component.get())) {
                 listeners.emplace_back(behaviour);
             }
         }
