@@ -124,11 +124,20 @@ void SessionTimeline::pollAnalytics() {
 void SessionTimeline::pollDrifts() {
     const LevelManager* level = LevelManager::instace.get();
     if (!level) return;
-    for (const auto& car : level->Players) {
-        const auto* drift = car ? car->getComponent<DriftPhysics>() : nullptr;
-        if (!drift) continue;
-        DriftState& was = drifts_[car->name()];
-        const DriftState now{drift->isDrifting, drift->driftPointTotal, drift->waitDriftFailed > 0};
+    tracked_.resize(level->Players.size());
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        const engine::Ref<engine::GameObject>& car = level->Players[i];
+        Tracked& seen = tracked_[i];
+        if (!car) continue;
+        if (seen.car.get() != car.get() || !seen.drift) {
+            seen.car = car;
+            seen.drift = engine::Ref<DriftPhysics>(car->getComponent<DriftPhysics>());
+            seen.state = &drifts_[car->name()];
+        }
+        if (!seen.drift) continue;
+        const DriftPhysics& drift = *seen.drift;
+        DriftState& was = *seen.state;
+        const DriftState now{drift.isDrifting, drift.driftPointTotal, drift.waitDriftFailed > 0};
         if (now.banked > was.banked) ++bankedDrifts_;
         if (file_.is_open()) recordDrift(car->name(), was, now);
         was = now;

@@ -8,10 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
+
 namespace engine {
 class RecordingAnalytics;
 }
 class OfflineAds;
+class DriftPhysics;
 
 // What a headless session saw happen, one JSON object a line with the game
 // time, the kind and its details: scene loads, panels shown and hidden,
@@ -55,4 +59,11 @@ class SessionTimeline {
         bool crashed = false;
     };
     std::map<std::string, DriftState> drifts_;
+    // Per entry of the level's vehicle list, what was looked up for it last frame.
+    struct Tracked {
+        engine::Ref<engine::GameObject> car;
+        engine::Ref<DriftPhysics> drift;
+        DriftState* state = nullptr;
+    };
+    std::vector<Tracked> tracked_;
 };
