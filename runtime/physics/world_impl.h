@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/behaviour.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
@@ -101,6 +102,17 @@ struct KinematicPrediction final : btDbvtBroadphase {
                  btDispatcher* dispatcher) override;
 };
 
+// The behaviours that hear a collider's contacts, remembered while the scene
+// stays as it was (world_contacts.cpp).
+class ContactListeners {
+  public:
+    const std::vector<Ref<Behaviour>>& of(Collider& self);
+
+  private:
+    std::uint64_t generation_ = 0;
+    std::unordered_map<const Collider*, std::vector<Ref<Behaviour>>> byCollider_;
+};
+
 struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
@@ -160,6 +172,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t walkedScaleRevision = 0;
     std::vector<ColliderSlot*> looseChildren;
     ContactTracker contacts;
+    ContactListeners listeners;
 };
 
 BodySlot* bodySlotOf(const btCollisionObject* object);
