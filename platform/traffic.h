@@ -127,6 +127,9 @@ class AntiRollBar : public Behaviour {
 
   protected:
     void onPhysicsStep() override;
+
+  private:
+    Ref<RigidBody> body_;
 };
 
 }  // namespace engine

@@ -71,6 +71,15 @@ Quaternion Quaternion::euler(float pitch, float yaw, float roll) {
             cy * cx * cz + sy * sx * sz};
 }
 
+Quaternion Quaternion::yawRotation(float degrees) {
+    // euler() with sx = sz = 0 and cx = cz = 1, kept in full so every zero keeps its sign.
+    const float hy = degrees * kDeg2Rad * 0.5f;
+    const float sy = std::sin(hy), cy = std::cos(hy);
+    constexpr float sx = 0.0f, cx = 1.0f, sz = 0.0f, cz = 1.0f;
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
+}
+
 Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 upHint) {
     const Vector3 f = forward.normalized();
     if (f == Vector3::zero()) return identity();

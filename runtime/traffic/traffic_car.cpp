@@ -31,9 +31,13 @@ bool watched(Vector3 at, float nearDistance) {
     const std::vector<Camera*> cameras = Camera::allCameras();
     if (cameras.empty()) return true;
     const Bounds car{at + kSeenCentre, kSeenExtents};
+    const float radius = kSeenExtents.magnitude();
     for (const Camera* camera : cameras) {
-        if ((camera->transform().position() - at).sqrMagnitude() < nearDistance * nearDistance)
-            return true;
+        const Transform& eye = camera->transform();
+        const Vector3 offset = car.center - eye.position();
+        if (offset.sqrMagnitude() < nearDistance * nearDistance) return true;
+        // Wholly behind the camera is out of its view, whatever its lens.
+        if (dot(offset, eye.forward()) < -radius) continue;
         if (camera->sees(car)) return true;
     }
     return false;
@@ -70,7 +74,7 @@ void TrafficCar::drive(RigidBody& body, float step) {
         const float wantedYaw = std::atan2(toward.x, toward.z) * kRad2Deg;
         yaw = moveTowardsAngle(yaw, wantedYaw, turnRate * step);
     }
-    const Quaternion heading = Quaternion::euler(0.0f, yaw, 0.0f);
+    const Quaternion heading = Quaternion::yawRotation(yaw);
     Vector3 position = placed.position() + heading * Vector3{0.0f, 0.0f, speed_ * step};
     if (!onRails_ && groundDue()) followGround(position, body);
     placed.setPosition(position);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "math/near.h"
 #include "platform/math/scalar.h"
 
@@ -62,6 +65,20 @@ TEST(QuaternionEuler, AngleAxisAcceptsAnyAxisLength) {
                              Quaternion::euler(0.0f, 0.0f, -30.0f)));
     EXPECT_TRUE(
         sameRotation(Quaternion::angleAxis(45.0f, Vector3::zero()), Quaternion::identity()));
+}
+
+TEST(QuaternionEuler, YawRotationIsEulerWithYawAloneToTheBit) {
+    for (const float yaw : {0.0f, -0.0f, 12.5f, -12.5f, 90.0f, 179.99f, 180.0f, -180.0f, 270.0f,
+                            359.9f, 725.0f, -1000.0f, 1e-6f}) {
+        const Quaternion expected = Quaternion::euler(0.0f, yaw, 0.0f);
+        const Quaternion q = Quaternion::yawRotation(yaw);
+        SCOPED_TRACE(yaw);
+        for (const auto& [a, b] : {std::pair{q.x, expected.x}, std::pair{q.y, expected.y},
+                                   std::pair{q.z, expected.z}, std::pair{q.w, expected.w}}) {
+            EXPECT_EQ(std::signbit(a), std::signbit(b));
+            EXPECT_EQ(a, b);
+        }
+    }
 }
 
 TEST(QuaternionEuler, EulerAnglesRoundTrip) {
