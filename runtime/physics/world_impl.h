@@ -117,6 +117,17 @@ struct PhysicsWorld::Impl {
     Impl();
     ~Impl();
 
+    // The library's pools of contact manifolds and pair algorithms, which it
+    // fills in at once: its default of 4096 each touches 4 MB, a millisecond of
+    // page faults for every world. Scenes of ours hold tens of contacts; beyond
+    // the pools the library takes memory from the heap.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+
     // Structure: who is in the simulation, with which shape (world_structure.cpp).
     // The walk over every collider and body runs only when something it looks
     // at may have changed.
@@ -149,7 +160,7 @@ struct PhysicsWorld::Impl {
     ColliderSlot* colliderOf(const btCollisionObject* object, int childIndex) const;
     void reportContacts();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{poolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     KinematicPrediction broadphase;
     std::unique_ptr<btSimpleBroadphase> allPairs;  // replaces the tree when asked for
