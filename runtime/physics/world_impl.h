@@ -20,6 +20,39 @@ namespace engine {
 
 struct BodySlot;
 
+// The local values of a transform and of each of its ancestors. While they all
+// hold, so does its world pose, and comparing them costs less than working
+// that pose out again down the chain of parents.
+class TransformChain {
+  public:
+    bool holds(const Transform& transform) const {
+        std::size_t i = 0;
+        for (const Transform* at = &transform; at; at = at->parent(), ++i) {
+            if (i == links_.size() || !links_[i].matches(*at)) return false;
+        }
+        return i == links_.size();
+    }
+    void capture(const Transform& transform) {
+        links_.clear();
+        for (const Transform* at = &transform; at; at = at->parent()) {
+            links_.push_back({at->localPosition(), at->localRotation(), at->localScale()});
+        }
+    }
+
+  private:
+    struct Link {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool matches(const Transform& at) const {
+            const Quaternion r = at.localRotation();
+            return at.localPosition() == position && r.x == rotation.x && r.y == rotation.y &&
+                   r.z == rotation.z && r.w == rotation.w && at.localScale() == scale;
+        }
+    };
+    std::vector<Link> links_;
+};
+
 // No body ever reaches this revision: properties marked so are applied again.
 inline constexpr std::uint64_t kStaleRevision = ~std::uint64_t{0};
 
@@ -59,10 +92,11 @@ struct ColliderSlot {
     std::unique_ptr<btCollisionObject> object;  // Static and Trigger only
     std::uint64_t builtRevision = 0;
     Vector3 builtScale{};
-    Pose pose;           // Static and Trigger: the object pose last given to the library
-    btTransform offset;  // the shape's centre within its object, scale applied
-    Pose childPose;      // Child: pose relative to the body's object
-    Pose localPose;      // Child right below the body's object: its local pose then
+    Pose pose;               // Static and Trigger: the object pose last given to the library
+    TransformChain posedBy;  // ... and the local values it came from
+    btTransform offset;      // the shape's centre within its object, scale applied
+    Pose childPose;          // Child: pose relative to the body's object
+    Pose localPose;          // Child right below the body's object: its local pose then
 };
 
 // One registered rigid body.

@@ -41,7 +41,10 @@ void PhysicsWorld::Impl::syncPoses() {
     }
     for (auto& slot : colliders) {
         if (!slot->object) continue;
-        const Pose now = poseOf(slot->ref->transform());
+        const Transform& transform = slot->ref->transform();
+        if (slot->posedBy.holds(transform)) continue;
+        slot->posedBy.capture(transform);
+        const Pose now = poseOf(transform);
         if (now == slot->pose) continue;
         slot->pose = now;
         slot->object->setWorldTransform(toBullet(now.position, now.rotation) * slot->offset);
