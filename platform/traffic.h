@@ -26,8 +26,8 @@ class TrafficCar;
 // A traffic car's driver: picks the waypoint to head for and the speed to drive
 // at, slowing for sharp turns and for anything in its path (a ray ahead), down
 // to a stop short of it. With the road clear it looks ahead every few steps
-// only (kClearLookEvery), with something in view at every step; a car on rails
-// does not look at all.
+// only (kClearLookEvery), with something in view at every step. A car on rails
+// has its driver plan once a stride, and not look at all.
 class TrafficDriverAI : public Behaviour {
   public:
     Ref<TrafficRoute> route;
@@ -50,6 +50,9 @@ class TrafficDriverAI : public Behaviour {
     float desiredSpeed() const { return desiredSpeed_; }
     // Held almost to a stop by something ahead.
     bool blocked() const { return blocked_; }
+    // Picks the waypoint and the speed for the motion to come: at each physics
+    // step, or from the car at each stride while it is on rails.
+    void plan();
 
   protected:
     void onPhysicsStep() override;
@@ -78,10 +81,13 @@ class TrafficDriverAI : public Behaviour {
 // On rails: farther than watchDistance from every camera and out of their
 // view (looked at every kReviewEvery steps: in that half second nothing
 // covers the distance, and the view turns by less than the margin kept round
-// the car), a car drives by the same rules
-// without any ray, keeping its height and seeing no obstacle, and its body is
-// out of the physics world. Nobody can tell: the road is the same and nothing
-// there moves but traffic. A scene without a camera keeps every car in full.
+// the car), a car drives by the same rules without any ray, keeping its height
+// and seeing no obstacle, and its body is out of the physics world. Cruising
+// along a straight it goes in strides of kRailStride steps (its driver plans
+// once, it moves the way of them all at once); turning, speeding up or near a
+// waypoint, step by step, so it keeps to the time table of the full model.
+// Nobody can tell: the road is the same and nothing there moves but traffic.
+// A scene without a camera keeps every car in full.
 class TrafficCar : public Behaviour {
   public:
     float acceleration = 3.0f;  // metres per second squared
@@ -92,6 +98,7 @@ class TrafficCar : public Behaviour {
 
     static constexpr int kFlatGroundEvery = 8;
     static constexpr int kReviewEvery = 25;
+    static constexpr int kRailStride = 5;
 
     float speed() const { return speed_; }
     bool onRails() const { return onRails_; }
@@ -102,6 +109,8 @@ class TrafficCar : public Behaviour {
 
   private:
     void drive(RigidBody& body, float step);
+    void move(RigidBody& body, float step);
+    bool canStride() const;
     void waitToRejoin(RigidBody& body, float step);
     void review(RigidBody& body);
     void leaveRails();
@@ -114,6 +123,8 @@ class TrafficCar : public Behaviour {
     float resting_ = 0.0f;
     bool onRails_ = false;
     int untilReview_ = 0;
+    int railSteps_ = 0;        // steps on rails not yet driven
+    bool cruising_ = false;    // the last move reached the speed and heading asked for
     bool flatGround_ = false;  // the last ground found was level scenery
     int stepsSinceGround_ = 0;
 };

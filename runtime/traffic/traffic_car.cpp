@@ -52,17 +52,43 @@ void TrafficCar::onPhysicsStep() {
         drive(*body_, Time::deltaTime());
     } else {
         leaveRails();
+        railSteps_ = 0;  // the physics has it now
         waitToRejoin(*body_, Time::deltaTime());
     }
 }
 
 void TrafficCar::onDisable() {
     leaveRails();
+    railSteps_ = 0;
 }
 
 void TrafficCar::drive(RigidBody& body, float step) {
+    const bool wasOnRails = onRails_;
     if (--untilReview_ <= 0) review(body);
     if (!driver_) driver_ = Ref<TrafficDriverAI>(getComponent<TrafficDriverAI>());
+    if (wasOnRails) {
+        ++railSteps_;
+        if (onRails_ && railSteps_ < kRailStride && canStride()) return;
+        // A stride is due, the car is off the rails again and drives what it owes,
+        // or it is turning, speeding up or near its waypoint and goes step by step.
+        step *= static_cast<float>(railSteps_);
+        railSteps_ = 0;
+        // The driver waited for the car, which has it plan now.
+        if (driver_ && driver_->isActiveAndEnabled()) driver_->plan();
+    }
+    move(body, step);
+}
+
+// Cruising on a straight, short of the waypoint where the driver turns: a
+// stride then goes where its steps would, so the car keeps to the time table.
+bool TrafficCar::canStride() const {
+    if (!cruising_ || !driver_) return false;
+    const float stride = speed_ * Time::fixedDeltaTime() * static_cast<float>(kRailStride);
+    const float clear = driver_->waypointRadius + 2.0f * stride;
+    return flat(driver_->targetPoint() - transform().position()).sqrMagnitude() > clear * clear;
+}
+
+void TrafficCar::move(RigidBody& body, float step) {
     const bool driven = driver_ && driver_->isActiveAndEnabled();
     const float wanted = driven ? driver_->desiredSpeed() : 0.0f;
     speed_ = moveTowards(speed_, wanted, (wanted > speed_ ? acceleration : braking) * step);
@@ -70,10 +96,13 @@ void TrafficCar::drive(RigidBody& body, float step) {
     Transform& placed = transform();
     float yaw = placed.rotation().yaw();
     const Vector3 toward = driven ? flat(driver_->targetPoint() - placed.position()) : Vector3{};
+    bool headed = true;
     if (toward.sqrMagnitude() > kEpsilon) {
         const float wantedYaw = std::atan2(toward.x, toward.z) * kRad2Deg;
         yaw = moveTowardsAngle(yaw, wantedYaw, turnRate * step);
+        headed = yaw == wantedYaw;
     }
+    cruising_ = speed_ == wanted && headed;
     const Quaternion heading = Quaternion::yawRotation(yaw);
     Vector3 position = placed.position() + heading * Vector3{0.0f, 0.0f, speed_ * step};
     if (!onRails_ && groundDue()) followGround(position, body);

@@ -33,6 +33,12 @@ Vector3 TrafficDriverAI::targetPoint() const {
 }
 
 void TrafficDriverAI::onPhysicsStep() {
+    if (!car_) car_ = Ref<TrafficCar>(getComponent<TrafficCar>());
+    if (car_ && car_->onRails()) return;  // the car has its driver plan at each stride
+    plan();
+}
+
+void TrafficDriverAI::plan() {
     if (!route || route->waypoints.empty()) {
         desiredSpeed_ = 0.0f;
         return;
@@ -49,7 +55,6 @@ void TrafficDriverAI::onPhysicsStep() {
 // A car on rails sees nothing; on a clear road the last look holds for a few
 // steps; with something in view the car looks at every step.
 float TrafficDriverAI::obstacleFactor() {
-    if (!car_) car_ = Ref<TrafficCar>(getComponent<TrafficCar>());
     if (car_ && car_->onRails()) {
         factor_ = 1.0f;
         blocked_ = false;

@@ -98,38 +98,42 @@ TEST_F(TrafficTest, TheAntiRollBarRightsAKnockedCar) {
     EXPECT_LT(car->transform().up().y, -0.9f);  // without it, it lies where it fell
 }
 
-// Where the car of the test loop is, every 25 steps of 1500, with a camera at
-// `eye` looking along +z (none: no camera), and whether it was ever on rails.
+// Where the car of the test loop is after two laps (3000 steps), with a camera
+// at `eye` looking along +z (none: no camera) that turns to the car at the end,
+// and whether the car was on rails at some time.
 struct Lap {
-    std::vector<Vector3> positions;
+    Vector3 end;
     bool railed = false;
 };
-Lap driveLap(const Vector3* eye) {
+Lap driveLaps(const Vector3* eye) {
     Engine engine;
     buildGround(400);
     auto& route = createObject("Route").addComponent<TrafficRoute>();
     route.waypoints = {{0, 0, 0}, {0, 0, 60}, {60, 0, 60}, {60, 0, 0}};
     GameObject& car = spawnTrafficCar(route, 0);
-    if (eye) createObject("Eye").addComponent<Camera>().transform().setPosition(*eye);
+    Camera* camera = nullptr;
+    if (eye) {
+        camera = &createObject("Eye").addComponent<Camera>();
+        camera->transform().setPosition(*eye);
+    }
     Lap lap;
-    for (int step = 1; step <= 1500; ++step) {
+    for (int step = 0; step < 3000; ++step) {
+        if (camera && step == 3000 - 2 * TrafficCar::kReviewEvery)
+            camera->transform().lookAt(car.transform().position());
         engine.advance(0.02);
         lap.railed |= car.getComponent<TrafficCar>()->onRails();
-        if (step % 25 == 0) lap.positions.push_back(car.transform().position());
     }
+    lap.end = car.transform().position();
     return lap;
 }
 
-TEST(TrafficRails, ACarNobodyCanSeeDrivesExactlyWhereItWouldInFull) {
+TEST(TrafficRails, ACarNobodyCanSeeKeepsToTheTimeTableOfTheFullModel) {
     const Vector3 away{30, 2, 200};  // past the loop's far side, looking further away
-    const Lap seen = driveLap(nullptr);
-    const Lap unseen = driveLap(&away);
+    const Lap seen = driveLaps(nullptr);
+    const Lap unseen = driveLaps(&away);
     EXPECT_FALSE(seen.railed);  // no camera: nothing tells what is out of sight
     EXPECT_TRUE(unseen.railed);
-    ASSERT_EQ(unseen.positions.size(), seen.positions.size());
-    for (std::size_t i = 0; i < seen.positions.size(); ++i) {
-        EXPECT_EQ(unseen.positions[i], seen.positions[i]) << "sample " << i;
-    }
+    EXPECT_LT(distance(unseen.end, seen.end), 1e-3f);  // two laps on, within a millimetre
 }
 
 TEST_F(TrafficTest, ACarOnRailsIsBackInFullOnceACameraLooksAtIt) {
