@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -83,29 +85,41 @@ class Hopper : public engine::Behaviour {
     int steps_ = 0;
 };
 
-// state.range(0) crates hopping apart on the ground; state.range(1) 1: with the
-// all-pairs broad phase instead of the tree.
+// state.range(0) crates, awake all the time: state.range(2) 0 hopping apart on
+// the ground (landing contacts at every step), 1 drifting side by side without
+// gravity (no contacts at all: what is left is the bodies' own upkeep and the
+// broad phase). state.range(1) 1: the all-pairs broad phase instead of the tree.
 void BodiesStep(benchmark::State& state) {
     engine::Engine engine;
     if (state.range(1) == 1) engine.physicsWorld().useAllPairsBroadPhase();
-    engine::buildGround(1000);
+    const bool drifting = state.range(2) == 1;
+    if (!drifting) engine::buildGround(1000);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        engine::buildBox({.name = "Crate",
-                          .position = {-300.0f + 3.0f * static_cast<float>(i % 200), 0.5f,
-                                       -300.0f + 3.0f * static_cast<float>(i / 200)},
-                          .mass = 50})
-            .addComponent<Hopper>()
-            .phase = i % 25;
+        engine::GameObject& crate =
+            engine::buildBox({.name = "Crate",
+                              .position = {-300.0f + 3.0f * static_cast<float>(i % 200), 0.5f,
+                                           -300.0f + 3.0f * static_cast<float>(i / 200)},
+                              .mass = 50});
+        auto& body = *crate.getComponent<engine::RigidBody>();
+        if (drifting) {
+            // Faster than a body at rest may move, so none falls asleep.
+            body.setUseGravity(false);
+            body.setVelocity({1.2f, 0, 0});
+        } else {
+            crate.addComponent<Hopper>().phase = i % 25;
+        }
     }
     engine.advance(0.02);
     timeSteps(state, engine);
     state.counters["awake"] = static_cast<double>(engine.physicsWorld().awakeBodyCount());
 }
 BENCHMARK(BodiesStep)
-    ->Args({100, 0})
-    ->Args({1000, 0})
-    ->Args({1000, 1})
+    ->Args({100, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 1})
+    ->Args({1000, 1, 1})
     ->Iterations(kSteps)
     ->Unit(benchmark::kMicrosecond);
 
@@ -116,15 +130,11 @@ class StepReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             const auto median = run.counters.find("median_us");
             if (median == run.counters.end()) continue;
-            const auto awake = run.counters.find("awake");
             const std::string name = run.benchmark_name();
             if (name.rfind("GameplayStep", 0) == 0) gameplay_ = median->second;
-            if (awake == run.counters.end()) continue;
-            if (name.rfind("BodiesStep/100/0/", 0) == 0) hundred_ = {median->second, awake->second};
-            if (name.rfind("BodiesStep/1000/0/", 0) == 0)
-                thousand_ = {median->second, awake->second};
-            if (name.rfind("BodiesStep/1000/1/", 0) == 0)
-                allPairs_ = {median->second, awake->second};
+            const auto awake = run.counters.find("awake");
+            if (awake != run.counters.end())
+                bodies_[name.substr(0, name.rfind('/'))] = {median->second, awake->second};
         }
     }
     void Finalize() override {
@@ -134,20 +144,19 @@ class StepReporter : public benchmark::ConsoleReporter {
                 "physics step, 50 vehicles + 300 props + 100 coin triggers: median %.0f us\n",
                 gameplay_);
         }
-        if (hundred_.us > 0 && thousand_.us > 0) {
+        const Figure hundred = bodies_["BodiesStep/100/0/0"];
+        const Figure thousand = bodies_["BodiesStep/1000/0/0"];
+        if (hundred.us > 0 && thousand.us > 0) {
             std::printf(
-                "physics step, %.0f awake bodies: median %.0f us; %.0f awake bodies: median "
-                "%.0f us\n",
-                hundred_.awake, hundred_.us, thousand_.awake, thousand_.us);
+                "physics step, hopping crates: %.0f awake: median %.0f us; %.0f awake: "
+                "median %.0f us\n",
+                hundred.awake, hundred.us, thousand.awake, thousand.us);
             std::printf("%.0fx the awake bodies: %.1fx the step (target: at most 11x)\n",
-                        thousand_.awake / hundred_.awake, thousand_.us / hundred_.us);
+                        thousand.awake / hundred.awake, thousand.us / hundred.us);
         }
-        if (thousand_.us > 0 && allPairs_.us > 0) {
-            std::printf(
-                "%.0f awake bodies, all-pairs broad phase: median %.0f us; the tree is %.1fx "
-                "faster (target: at least 10x)\n",
-                allPairs_.awake, allPairs_.us, allPairs_.us / thousand_.us);
-        }
+        allPairsLine("hopping", thousand, bodies_["BodiesStep/1000/1/0"]);
+        allPairsLine("drifting, no contacts", bodies_["BodiesStep/1000/0/1"],
+                     bodies_["BodiesStep/1000/1/1"]);
     }
 
   private:
@@ -155,10 +164,16 @@ class StepReporter : public benchmark::ConsoleReporter {
         double us = 0;
         double awake = 0;
     };
+    static void allPairsLine(const char* what, const Figure& tree, const Figure& allPairs) {
+        if (tree.us <= 0 || allPairs.us <= 0) return;
+        std::printf(
+            "%.0f awake crates %s: tree %.0f us, all-pairs broad phase %.0f us: the tree "
+            "is %.1fx faster (target: at least 10x)\n",
+            tree.awake, what, tree.us, allPairs.us, allPairs.us / tree.us);
+    }
+
     double gameplay_ = 0;
-    Figure hundred_;
-    Figure thousand_;
-    Figure allPairs_;
+    std::map<std::string, Figure> bodies_;
 };
 
 }  // namespace

@@ -25,12 +25,12 @@ void PhysicsWorld::Impl::syncPoses() {
     for (auto& slot : bodies) {
         if (!slot->inWorld) continue;
         const Pose now = poseOf(slot->ref->transform());
-        const btTransform placed = bodyTransform(now, slot->centerOfMass);
         const bool moved = !(now == slot->pose);
         if (slot->kinematic) {
             // Only the pose: the library derives the velocity from the move.
-            slot->body->setWorldTransform(placed);
+            slot->body->setWorldTransform(bodyTransform(now, slot->centerOfMass));
         } else if (moved) {
+            const btTransform placed = bodyTransform(now, slot->centerOfMass);
             slot->body->setWorldTransform(placed);
             slot->body->setInterpolationWorldTransform(placed);
             slot->body->activate(true);
