@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/offline_ads.h"
+#include "app/stop_signals.h"
 #include "content/scene_list.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The session's waits count real time on the virtual clock, which a paused game
+// (the fail panel freezes it) cannot stop; at time scale 1 it is game time.
 constexpr double kBootLimit = 60.0;
 constexpr double kFreeSeconds = 60.0;
 // A level's timer fails it at its limit; this much more and the session gives up.
@@ -27,6 +30,10 @@ const std::vector<engine::Vector3> kFreeRound{{50, 0, -150}, {150, 0, -150}, {15
 
 bool shown(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->activeSelf();
+}
+
+double sessionTime() {
+    return engine::Time::realtimeSinceStartup();
 }
 
 }  // namespace
@@ -50,29 +57,57 @@ int GameSession::run() {
                    plan_.options.timelineFile);
         return 1;
     }
-    // The mediation controller's place: kept across loads from the start.
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    ads_ = &mediation.addComponent<OfflineAds>();
-    if (!bootToMenu() || !storeChoices()) return 1;
+    timeline_.start(sessionDetails());
+    if (!bootToMenu()) {
+        if (!stopSignal()) return 1;
+        fmt::print("drive-game: stopped during the boot\n");
+        return 128 + stopSignal();
+    }
+    if (!storeChoices()) return 1;
     const int coinsBefore = PrefsManager::GetCoinsValue();
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
-    return result == Result::Failed || result == Result::Unfinished ? 3 : 0;
+    switch (result) {
+        case Result::Failed:
+        case Result::Unfinished:
+            return 3;
+        case Result::Stopped:
+            return 128 + stopSignal();
+        default:
+            return 0;
+    }
 }
 
-void GameSession::frame() {
+content::MediationFactory GameSession::mediation() {
+    return [this](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
+        ads_ = &object.addComponent<OfflineAds>();
+        return *ads_;
+    };
+}
+
+// The timeline is written before the scene line is printed, so whoever sees a
+// scene line on the output finds the timeline on disk up to that frame.
+bool GameSession::frame() {
     if (plan_.options.autoplay) pilot_.drive();
     engine_.advance(kFrame);
-    transitions_.poll();
     timeline_.poll(ads_);
+    transitions_.poll();
+    return stopSignal() == 0;
+}
+
+bool GameSession::settle(double seconds) {
+    const double until = sessionTime() + seconds;
+    while (sessionTime() < until) {
+        if (!frame()) return false;
+    }
+    return true;
 }
 
 bool GameSession::bootToMenu() {
     engine::scenes::loadAsync(content::IntroBuildIndex);
-    while (engine::Time::time() < kBootLimit) {
-        frame();
+    while (sessionTime() < kBootLimit) {
+        if (!frame()) return false;
         if (engine::scenes::active().name() == content::MenuScene) return true;
     }
     fmt::print(stderr, "drive-game: the boot did not reach the menu in {:.0f} s\n", kBootLimit);
@@ -85,8 +120,9 @@ bool GameSession::storeChoices() const {
     if (plan_.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
         fmt::print(stderr,
                    "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
-                   "(drive-game prefs set {}{} int 1)\n",
-                   options.vehicle, plan_.vehicleName, PrefsManager::PlayerPrefix, options.vehicle);
+                   "(drive-game prefs set {} int 1)\n",
+                   options.vehicle, plan_.vehicleName,
+                   PrefsManager::PlayerPrefix.key(options.vehicle));
         return false;
     }
     PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue
@@ -106,30 +142,50 @@ std::optional<GameSession::Result> GameSession::outcome() const {
     return std::nullopt;
 }
 
+// Free mode ends only on its time or a failure (the lake fails it too).
 GameSession::Result GameSession::play() {
-    const double start = engine::Time::time();
+    const double start = sessionTime();
     const double limit = plan_.options.seconds.value_or(
         plan_.options.free ? kFreeSeconds : plan_.timeLimit + kLevelGrace);
-    while (engine::Time::time() - start < limit) {
-        frame();
-        if (plan_.options.free) continue;
+    while (sessionTime() - start < limit) {
+        if (!frame()) return Result::Stopped;
         if (const std::optional<Result> result = outcome()) {
-            const double settled = engine::Time::time() + kResultSettle;
-            while (engine::Time::time() < settled) frame();
-            return *result;
+            return settle(kResultSettle) ? *result : Result::Stopped;
         }
     }
     return plan_.options.free ? Result::Finished : Result::Unfinished;
 }
 
-void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) const {
-    static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished"};
+nlohmann::json GameSession::sessionDetails() const {
+    const HeadlessOptions& options = plan_.options;
+    nlohmann::json details{{"mode", options.free ? "free" : "level"},
+                           {"vehicle", options.vehicle},
+                           {"vehicleName", plan_.vehicleName},
+                           {"seed", options.seed},
+                           {"autoplay", options.autoplay}};
+    if (!options.free) {
+        details["level"] = options.level;
+        details["timeLimit"] = plan_.timeLimit;
+    }
+    return details;
+}
+
+void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) {
+    static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished",
+                                               "stopped"};
+    const int coinsAfter = PrefsManager::GetCoinsValue();
+    const int adRequests = ads_ ? ads_->requests() : 0;
+    timeline_.finish({{"result", kResults[static_cast<int>(result)]},
+                      {"played", fmt::format("{:.3f}", playedSeconds)},
+                      {"coinsBefore", coinsBefore},
+                      {"coinsAfter", coinsAfter},
+                      {"drifts", timeline_.bankedDrifts()},
+                      {"adRequests", adRequests}});
     const std::string what = plan_.options.free ? std::string("free mode")
                                                 : fmt::format("level {}", plan_.options.level);
     fmt::print("drive-game: {} {} after {:.1f} s of game time in vehicle {} ({})\n", what,
                kResults[static_cast<int>(result)], playedSeconds, plan_.options.vehicle,
                plan_.vehicleName);
     fmt::print("drive-game: coins {} -> {}, drifts banked {}, ads requested {}\n", coinsBefore,
-               PrefsManager::GetCoinsValue(), timeline_.bankedDrifts(),
-               ads_ ? ads_->requests() : 0);
+               coinsAfter, timeline_.bankedDrifts(), adRequests);
 }

@@ -8,6 +8,7 @@
 #include "app/scene_transitions.h"
 #include "app/session_timeline.h"
 #include "content/game_content.h"
+#include "content/mediation_data.h"
 
 namespace engine {
 class Engine;
@@ -32,16 +33,24 @@ class GameSession {
 
     // The process exit code.
     int run();
+    // What the splash places as the mediation controller: this session's.
+    content::MediationFactory mediation();
 
   private:
-    enum class Result { Complete, Failed, Unfinished, Finished };
+    enum class Result { Complete, Failed, Unfinished, Finished, Stopped };
 
     bool bootToMenu();
     bool storeChoices() const;
     Result play();
     std::optional<Result> outcome() const;
-    void frame();
-    void printSummary(Result result, double playedSeconds, int coinsBefore) const;
+    // Runs one frame; false once a stop signal has come.
+    bool frame();
+    // Frames until `seconds` of session time have passed or a stop signal comes.
+    bool settle(double seconds);
+    // The timeline's "session" line: what this session plays.
+    nlohmann::json sessionDetails() const;
+    // Prints the summary and puts it on the timeline.
+    void printSummary(Result result, double playedSeconds, int coinsBefore);
 
     engine::Engine& engine_;
     SessionPlan plan_;

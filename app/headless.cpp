@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "app/game_session.h"
+#include "app/stop_signals.h"
 #include "content/content_loader.h"
 #include "content/scene_list.h"
+#include "runtime/ad_services/ad_service_stand_ins.h"
 #include "runtime/engine/engine.h"
 #include "runtime/preferences/data_folder.h"
 #include "runtime/preferences/installed_preferences.h"
@@ -31,13 +33,19 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
 
 int runHeadless(const HeadlessOptions& options) {
     content::GameContent content;
+    engine::AdServicesSettings adSettings;
     try {
         content = content::loadGameContent(content::contentFolder());
+        adSettings = adServicesSettings(options.ads);
     } catch (const content::DataError& error) {
+        fmt::print(stderr, "drive-game: {}\n", error.what());
+        return 1;
+    } catch (const engine::SettingsError& error) {
         fmt::print(stderr, "drive-game: {}\n", error.what());
         return 1;
     }
     if (const int usage = checkChoices(options, content); usage != 0) return usage;
+    if (options.ads.testing) content.mediation.testingMode = true;
 
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;
@@ -47,9 +55,29 @@ int runHeadless(const HeadlessOptions& options) {
     }
     engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
     const engine::InstalledPreferences installed(saveData);
+    if (adSettings.network.offline) {
+        services.application.setInternetReachability(engine::NetworkReachability::NotReachable);
+    }
     engine::Engine engine({.randomSeed = options.seed});
+    // After the engine and gone before it: the services' threads post to it.
+    engine::AdServiceStandIns adServices({
+        .settings = std::move(adSettings),
+        .clock = engine.virtualClock(),
+        .record = [&analytics = services.analytics](
+                      nlohmann::json record) { analytics.recordService(std::move(record)); },
+        // A full-screen ad sends the game to the background, as on a phone.
+        .covered =
+            [&application = services.application](bool covered) {
+                if (covered) {
+                    application.pause();
+                } else {
+                    application.resume();
+                }
+            },
+    });
     const SessionPlan plan{options, content};
-    content::registerGameScenes(engine, std::move(content));
     GameSession session(engine, services.analytics, plan);
+    installStopSignals();
+    content::registerGameScenes(engine, std::move(content), session.mediation());
     return session.run();
 }

@@ -1,8 +1,12 @@
 // drive-game: the game's command-line entry point.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
+#include "app/ad_options.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
+#include "app/report/report_command.h"
 
 namespace {
 
@@ -14,6 +18,9 @@ constexpr double kMaxSeconds = 1e7;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line reaches a pipe or a file as it is printed, so a stopped or
+    // crashed run leaves everything it said so far.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     CLI::App app{"drive-game: a single-player driving game (headless runs, tests and tools)"};
     app.require_subcommand(0, 1);
 
@@ -28,7 +35,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, kMaxIndex));
     app.add_flag("--autoplay", headless.autoplay, "Let our driver play the session");
     app.add_option("--seconds", headless.seconds,
-                   "Game time to play (default: a level to its end, free mode 60)")
+                   "Seconds to play, counted on while the game is paused (default: a level "
+                   "to its end, free mode 60)")
         ->check(CLI::Range(0.001, kMaxSeconds));
     app.add_option("--timeline", headless.timelineFile,
                    "Write what happened in the session to FILE as JSON Lines")
@@ -37,6 +45,7 @@ int main(int argc, char** argv) {
     app.add_option("--events", headless.eventsFile,
                    "Append the analytics events to FILE as JSON Lines")
         ->type_name("FILE");
+    addAdOptions(app, headless.ads);
 
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
@@ -45,6 +54,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     PrefsCommand prefs;
     addPrefsCommand(app, prefs);
+    ReportCommand report;
+    addReportCommand(app, report);
 
     try {
         app.parse(argc, argv);
@@ -56,6 +67,7 @@ int main(int argc, char** argv) {
     }
 
     if (prefs.chosen()) return runPrefsCommand(prefs, dataDir);
+    if (report.chosen()) return runReportCommand(report);
     headless.dataDir = dataDir;
     if (headless.enabled) return runHeadless(headless);
     std::fputs(app.help().c_str(), stdout);

@@ -20,6 +20,11 @@ bool SessionTimeline::writeTo(const std::string& path) {
     return static_cast<bool>(file_);
 }
 
+void SessionTimeline::start(nlohmann::json session) {
+    session["version"] = kVersion;
+    record("session", std::move(session));
+}
+
 void SessionTimeline::poll(OfflineAds* ads) {
     pollDrifts();
     if (!file_.is_open()) return;
@@ -29,6 +34,7 @@ void SessionTimeline::poll(OfflineAds* ads) {
     pollCoins();
     pollAds(ads);
     pollAnalytics();
+    pollPlayer();
 }
 
 // Game time in milliseconds keeps the lines free of float formatting.
@@ -36,7 +42,8 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     if (!file_.is_open()) return;
     nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
     line["details"] = std::move(details);
-    file_ << line.dump() << '\n';
+    // Flushed line by line: a stopped or crashed run keeps what it saw.
+    file_ << line.dump() << '\n' << std::flush;
 }
 
 void SessionTimeline::changed(const std::string& key, const std::string& kind,
@@ -92,9 +99,14 @@ void SessionTimeline::pollObjectives() {
     for (const auto& objective : properties.LevelObjective) {
         const auto* chain = objective ? objective->getComponent<CheckpointController>() : nullptr;
         if (!chain) continue;
+        // A chain not yet reached has no live gate, whatever its gates show; in
+        // the frame it starts, every gate still shows and the first one counts.
         std::string live;
         for (const auto& gate : chain->CheckpointsList) {
-            if (gate && gate->gameObject().activeSelf()) live = gate->gameObject().name();
+            if (gate && objective->activeInHierarchy() && gate->gameObject().activeSelf()) {
+                live = gate->gameObject().name();
+                break;
+            }
         }
         changed("checkpoint:" + objective->name(), "checkpoint", live,
                 {{"chain", objective->name()}, {"live", live}});
@@ -113,10 +125,15 @@ void SessionTimeline::pollAds(OfflineAds* ads) {
 }
 
 void SessionTimeline::pollAnalytics() {
-    const auto& events = analytics_.events();
-    for (; analyticsSeen_ < events.size(); ++analyticsSeen_) {
-        record("analytics", events[analyticsSeen_]);
+    for (const nlohmann::json& event : analytics_.eventsFrom(analyticsSeen_)) {
+        record("analytics", event);
+        ++analyticsSeen_;
     }
+}
+
+void SessionTimeline::pollPlayer() {
+    for (nlohmann::json& coin : pickups_.poll()) record("coin pickup", std::move(coin));
+    if (std::optional<nlohmann::json> pose = poses_.sample()) record("pose", std::move(*pose));
 }
 
 // Runs every frame, timeline or not (the summary counts the banked drifts), so

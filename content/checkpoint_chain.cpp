@@ -1,6 +1,7 @@
 #include "content/checkpoint_chain.h"
 
 #include "content/scene_parts.h"
+#include "driving/Rotate.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
 #include "platform/physics/box_collider.h"
@@ -17,6 +18,8 @@ Checkpoint& buildGate(engine::Transform& chain, engine::Vector3 at, float radius
     auto& volume = gate.addComponent<engine::BoxCollider>();
     volume.setSize({2 * radius, 4.0f, 2 * radius});
     volume.setTrigger(true);
+    // The ring the player aims through spins in the gate's plane.
+    child("Ring", gate.transform()).addComponent<Rotate>();
     auto& checkpoint = gate.addComponent<Checkpoint>();
     checkpoint.IsFinalCheckPoint = final;
     return checkpoint;

@@ -1,11 +1,13 @@
 #include "content/content_loader.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "content/data_reader.h"
+#include "content/mediation_data.h"
 
-#ifndef DRIVE_CONTENT_DIR
-#define DRIVE_CONTENT_DIR "content/data"
+#ifndef DRIVE_DATA_FROM_PROGRAM
+#define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
 #endif
 
 namespace content {
@@ -112,7 +114,12 @@ std::filesystem::path contentFolder() {
     if (const char* folder = std::getenv("DRIVE_GAME_CONTENT_DIR"); folder && *folder) {
         return folder;
     }
-    return DRIVE_CONTENT_DIR;
+    // The running program's own file, wherever it was installed or moved to.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path base =
+        error ? std::filesystem::current_path(error) : program.parent_path();
+    return (base / DRIVE_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 GameContent loadGameContent(const std::filesystem::path& folder) {
@@ -123,6 +130,7 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path levelsFile = folder / kLevelsFile;
     const nlohmann::json levels = DataReader::parseFile(levelsFile);
     content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    content.mediation = loadMediationData(folder);
     return content;
 }
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "content/mediation_data.h"
+#include "platform/engine/object.h"
+
+class GameManager;
+class LevelManager;
+class OpenWorldManager;
 class SoundManager;
+class UiManagerObject;
 
 namespace content {
 struct GameContent;
@@ -10,13 +17,29 @@ namespace content {
 
 // Scene builders: each fills the scene being built.
 void buildIntroScene();
-void buildSplashScene();
+// The splash holds the mediation controller when `addController` is set.
+void buildSplashScene(const MediationData& mediation, const MediationFactory& addController);
 void buildMenuScene();
-// The town, the garage, the HUD, the managers and the levels of list 0.
-void buildGamePlayScene(const GameContent& content);
+// The managers of a built gameplay scene, for whoever looks into the scene
+// before its components are created (a test changing a setting).
+struct GamePlayParts {
+    engine::Ref<UiManagerObject> hud;
+    engine::Ref<LevelManager> levels;
+    engine::Ref<GameManager> vehicles;
+    engine::Ref<OpenWorldManager> openWorld;
+};
+
+// The town, the garage, the HUD, the managers and the levels of list 0. Tests
+// build their gameplay scenes here too, from small data.
+GamePlayParts buildGamePlayScene(const GameContent& content);
 
 // The audio manager's object as the splash holds it: music source on the tagged
 // object, effects source on its first child `resource`, the game's clips.
 SoundManager& buildSoundManager();
+
+// The mediation controller's object: the controller `addController` adds, with
+// the data set on it, the forced-update panel and the consent flow. Nothing
+// without a factory.
+void buildMediation(const MediationData& data, const MediationFactory& addController);
 
 }  // namespace content

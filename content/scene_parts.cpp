@@ -22,4 +22,14 @@ engine::Transform& pointAt(const std::string& name, engine::Transform* parent,
     return object.transform();
 }
 
+engine::ui::Button& button(const std::string& name, engine::Transform& parent) {
+    return child(name, parent).addComponent<engine::ui::Button>();
+}
+
+void hideOnTap(engine::ui::Button& tapped, engine::GameObject& panel) {
+    tapped.onClick.addListener([panel = engine::Ref<engine::GameObject>(&panel)] {
+        if (panel) panel->setActive(false);
+    });
+}
+
 }  // namespace content

@@ -16,9 +16,10 @@ void buildSplashScreen() {
 
 // The splash also holds the objects that live on across every later load; each
 // keeps itself alive when created.
-void buildSplashScene() {
+void buildSplashScene(const MediationData& mediation, const MediationFactory& addController) {
     buildSplashScreen();
     buildSoundManager();
+    buildMediation(mediation, addController);
 }
 
 }  // namespace content
