@@ -47,6 +47,8 @@ class SessionTimeline {
     void record(const std::string& kind, nlohmann::json details);
     void pollScene();
     void pollPanels();
+    void pollMenuPanels();
+    void pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels);
     void pollObjectives();
     void pollCoins();
     void pollAds(OfflineAds* ads);

@@ -7,26 +7,19 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "app/autopilot.h"
-#include "content/content_loader.h"
-#include "content/scene_list.h"
-#include "gameplay/UiManagerObject.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "bench/loaded_game.h"
 #include "platform/engine/time.h"
-#include "runtime/engine/engine.h"
-#include "runtime/preferences/memory_preference_store.h"
-#include "runtime/services/stand_in_services.h"
-#include "state/PrefsManager.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::LoadedGame;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kStatedTraffic = 50;
@@ -78,38 +71,6 @@ content::GameContent statedLoad(content::GameContent content) {
     return content;
 }
 
-// A gameplay scene loaded straight from the stored choices, as the menu leaves them.
-struct LoadedGame {
-    engine::MemoryPreferenceStore store;
-    engine::StandInServices services;
-    engine::Engine engine{{.randomSeed = 1}};
-    Autopilot pilot;
-
-    LoadedGame(content::GameContent content, const char* mode, int level) {
-        engine::installPreferences(&store);
-        engine::log::setEnabled(false);
-        content::registerGameScenes(engine, std::move(content));
-        PrefsManager::SetGameMode(mode);
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(level);
-        engine::scenes::loadAsync(content::GamePlayScene);
-    }
-    ~LoadedGame() { engine::installPreferences(nullptr); }
-
-    void frame() {
-        pilot.drive();
-        engine.advance(kFrame);
-    }
-    bool complete() const {
-        const UiManagerObject* hud = UiManagerObject::instance.get();
-        return hud && hud->Complete->activeSelf();
-    }
-    bool over() const {
-        const UiManagerObject* hud = UiManagerObject::instance.get();
-        return hud && (hud->Complete->activeSelf() || hud->Fail->activeSelf());
-    }
-};
-
 content::GameContent shippedLoad() {
     return content::loadGameContent(content::contentFolder());
 }
@@ -119,14 +80,8 @@ void timeFrames(benchmark::State& state, content::GameContent content) {
     LoadedGame game(std::move(content), PrefsManager::FreeModeValue, 1);
     for (int i = 0; i < 600; ++i) game.frame();
     std::vector<double> times;
-    for (auto _ : state) {
-        game.pilot.drive();
-        const auto start = Clock::now();
-        game.engine.advance(kFrame);
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    state.counters["median_us"] = times[times.size() / 2];
+    for (auto _ : state) times.push_back(bench::timedFrame(game, [&] { game.pilot.drive(); }));
+    state.counters["median_us"] = bench::median(times);
 }
 
 void GameplayFrameShipped(benchmark::State& state) {
@@ -146,7 +101,7 @@ void AutoplayedLevel(benchmark::State& state) {
     double wallSeconds = 0;
     int completed = 0;
     for (auto _ : state) {
-        LoadedGame game(shippedLoad(), PrefsManager::LevelModeValue, 10);
+        LoadedGame game(PrefsManager::LevelModeValue, 10);
         const double begin = engine::Time::time();
         const auto start = Clock::now();
         while (!game.over() && engine::Time::time() - begin < 600) game.frame();
@@ -166,9 +121,9 @@ class GameplayReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            for (const auto& [name, counter] : run.counters)
-                figures_[run.benchmark_name().substr(0, run.benchmark_name().find('/'))][name] =
-                    counter.value;
+            const std::string name = run.benchmark_name();
+            for (const auto& [counter, value] : run.counters)
+                figures_[name.substr(0, name.find('/'))][counter] = value.value;
         }
     }
     void Finalize() override {

@@ -1,6 +1,7 @@
 #include "content/scene_builders.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
+#include "platform/ui/event_system.h"
 #include "state/Splash.h"
 
 namespace content {
@@ -19,7 +20,14 @@ void buildSplashScreen() {
 void buildSplashScene(const MediationData& mediation, const MediationFactory& addController) {
     buildSplashScreen();
     buildSoundManager();
+    buildEventSystem();
     buildMediation(mediation, addController);
+}
+
+void buildEventSystem() {
+    engine::GameObject& system = engine::createObject("EventSystem");
+    engine::keepAcrossSceneLoads(system);
+    system.addComponent<engine::ui::EventSystem>();
 }
 
 }  // namespace content
