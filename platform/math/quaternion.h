@@ -28,8 +28,6 @@ struct Quaternion {
     static Quaternion angleAxis(float degrees, Vector3 axis);
     static Quaternion euler(float pitch, float yaw, float roll);
     static Quaternion euler(Vector3 degrees) { return euler(degrees.x, degrees.y, degrees.z); }
-    // euler(0, degrees, 0), to the bit, without the sines of the two zero angles.
-    static Quaternion yawRotation(float degrees);
     // The rotation that takes forward to the given direction and up as near to upHint as possible.
     // Identity for a zero forward. When forward is parallel to upHint it falls back to the
     // shortest turn from the world forward axis.

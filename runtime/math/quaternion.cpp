@@ -37,6 +37,19 @@ Quaternion fromBasis(Vector3 right, Vector3 up, Vector3 forward) {
     return q.normalized();
 }
 
+// The sine and cosine of half an angle in degrees. A zero angle, the usual case
+// of a turn about one axis, needs neither: sin(+-0) is +-0 and cos(+-0) is 1.
+void halfAngle(float degrees, float& sine, float& cosine) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    if (half == 0.0f) {
+        sine = half;
+        cosine = 1.0f;
+        return;
+    }
+    sine = std::sin(half);
+    cosine = std::cos(half);
+}
+
 // Degrees folded into [0, 360); -0 and values that round up to 360 both become 0.
 float wrapDegrees(double radians) {
     const float degrees = static_cast<float>(radians * (180.0 / 3.14159265358979323846));
@@ -61,21 +74,10 @@ Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::euler(float pitch, float yaw, float roll) {
     // yaw * pitch * roll multiplied out.
-    const float hx = pitch * kDeg2Rad * 0.5f;
-    const float hy = yaw * kDeg2Rad * 0.5f;
-    const float hz = roll * kDeg2Rad * 0.5f;
-    const float sx = std::sin(hx), cx = std::cos(hx);
-    const float sy = std::sin(hy), cy = std::cos(hy);
-    const float sz = std::sin(hz), cz = std::cos(hz);
-    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
-            cy * cx * cz + sy * sx * sz};
-}
-
-Quaternion Quaternion::yawRotation(float degrees) {
-    // euler() with sx = sz = 0 and cx = cz = 1, kept in full so every zero keeps its sign.
-    const float hy = degrees * kDeg2Rad * 0.5f;
-    const float sy = std::sin(hy), cy = std::cos(hy);
-    constexpr float sx = 0.0f, cx = 1.0f, sz = 0.0f, cz = 1.0f;
+    float sx, cx, sy, cy, sz, cz;
+    halfAngle(pitch, sx, cx);
+    halfAngle(yaw, sy, cy);
+    halfAngle(roll, sz, cz);
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
 }

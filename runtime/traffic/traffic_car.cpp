@@ -103,7 +103,7 @@ void TrafficCar::move(RigidBody& body, float step) {
         headed = yaw == wantedYaw;
     }
     cruising_ = speed_ == wanted && headed;
-    const Quaternion heading = Quaternion::yawRotation(yaw);
+    const Quaternion heading = Quaternion::euler(0.0f, yaw, 0.0f);
     Vector3 position = placed.position() + heading * Vector3{0.0f, 0.0f, speed_ * step};
     if (!onRails_ && groundDue()) followGround(position, body);
     placed.setPosition(position);

@@ -67,12 +67,23 @@ TEST(QuaternionEuler, AngleAxisAcceptsAnyAxisLength) {
         sameRotation(Quaternion::angleAxis(45.0f, Vector3::zero()), Quaternion::identity()));
 }
 
-TEST(QuaternionEuler, YawRotationIsEulerWithYawAloneToTheBit) {
-    for (const float yaw : {0.0f, -0.0f, 12.5f, -12.5f, 90.0f, 179.99f, 180.0f, -180.0f, 270.0f,
-                            359.9f, 725.0f, -1000.0f, 1e-6f}) {
-        const Quaternion expected = Quaternion::euler(0.0f, yaw, 0.0f);
-        const Quaternion q = Quaternion::yawRotation(yaw);
-        SCOPED_TRACE(yaw);
+// Zero angles skip their sines and cosines; the result must not change by a bit.
+TEST(QuaternionEuler, ZeroAnglesGiveTheFullFormulasBits) {
+    const auto full = [](float pitch, float yaw, float roll) {
+        const float hx = pitch * kDeg2Rad * 0.5f, hy = yaw * kDeg2Rad * 0.5f,
+                    hz = roll * kDeg2Rad * 0.5f;
+        const float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy),
+                    sz = std::sin(hz), cz = std::cos(hz);
+        return Quaternion{cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+                          cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz};
+    };
+    const Vector3 cases[] = {{0, 0, 0},         {-0.0f, 0, 0},   {0, -0.0f, 0}, {0, 12.5f, 0},
+                             {0, -190, 0},      {-0.0f, 725, 0}, {30, 0, 0},    {0, 0, -45},
+                             {0, 1e-6f, -0.0f}, {10, 20, 30}};
+    for (const Vector3& angles : cases) {
+        SCOPED_TRACE(::testing::PrintToString(angles));
+        const Quaternion q = Quaternion::euler(angles);
+        const Quaternion expected = full(angles.x, angles.y, angles.z);
         for (const auto& [a, b] : {std::pair{q.x, expected.x}, std::pair{q.y, expected.y},
                                    std::pair{q.z, expected.z}, std::pair{q.w, expected.w}}) {
             EXPECT_EQ(std::signbit(a), std::signbit(b));
