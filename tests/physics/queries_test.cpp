@@ -162,6 +162,30 @@ TEST_F(QueryTest, CompoundBodiesReportThePartThatWasHit) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Rear");
 }
 
+// Two boxes whose tops lie in one plane: every ray down onto that plane meets
+// both at the same distance, and the one made first is the answer, however
+// the broad phase finds them (a short or straight cast by its bounds, a long
+// slanted one along the tree).
+TEST_F(QueryTest, OfCollidersHitAtTheSameDistanceTheEarliestIsReported) {
+    buildBox({.name = "First", .position = {30, 0.5f, 30}, .size = {4, 1, 4}});
+    buildBox({.name = "Second", .position = {30, 0.25f, 30}, .size = {3, 1.5f, 3}});
+    const struct {
+        const char* what;
+        Vector3 origin;
+        Vector3 direction;
+    } rays[] = {
+        {"straight down", {30, 5, 30}, {0, -1, 0}},
+        {"slanted down", {20, 11, 20}, {1, -1, 1}},
+    };
+    for (const auto& ray : rays) {
+        SCOPED_TRACE(ray.what);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(ray.origin, ray.direction, hit, 100, layers::kAll));
+        EXPECT_EQ(hit.collider->gameObject().name(), "First");
+        EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+    }
+}
+
 // The world looks its colliders over again only when something may have changed;
 // each kind of change still shows from the next step, however long it was quiet.
 TEST_F(QueryTest, ShapeChangesAfterQuietStepsShowFromTheNextStep) {
