@@ -55,7 +55,7 @@ bool PhysicsWorld::leaveOut(const RigidBody& body, bool out) {
 // One physics step.
 void PhysicsWorld::simulate(float step) {
     impl_->syncStructure(gravity_);  // colliders and bodies that came, went, changed or switched
-    impl_->syncPoses();  // objects moved by hand; kinematic bodies follow their Transforms
+    impl_->syncPoses(true);  // objects moved by hand; kinematic bodies follow their Transforms
     dirty_ = false;
     impl_->applyMotion(step);  // the game's forces, impulses, velocity edits and drag
     // One fixed step and no substeps, single-threaded: the same inputs give the same results.
@@ -67,7 +67,7 @@ void PhysicsWorld::simulate(float step) {
 
 void PhysicsWorld::syncTransforms() {
     impl_->syncStructure(gravity_);
-    impl_->syncPoses();
+    impl_->syncPoses(false);
     dirty_ = false;
 }
 

@@ -186,7 +186,9 @@ struct PhysicsWorld::Impl {
     BodySlot* slotOf(const RigidBody* body) const;
 
     // Motion: poses and forces in, poses and velocities out (world_motion.cpp).
-    void syncPoses();
+    // stepping: a library step follows at once, which brings the bounds of every
+    // awake object up to date itself.
+    void syncPoses(bool stepping);
     void applyMotion(float step);
     void writeBack();
 

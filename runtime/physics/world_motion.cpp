@@ -21,7 +21,7 @@ float damping(float drag, float step) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::syncPoses() {
+void PhysicsWorld::Impl::syncPoses(bool stepping) {
     for (auto& slot : bodies) {
         if (!slot->inWorld) continue;
         const Pose now = poseOf(slot->ref->transform());
@@ -35,8 +35,9 @@ void PhysicsWorld::Impl::syncPoses() {
             slot->body->setInterpolationWorldTransform(placed);
             slot->body->activate(true);
         }
-        // Queries between steps must find a moved body where it now is.
-        if (moved) world.updateSingleAabb(slot->body.get());
+        // Queries between steps must find a moved body where it now is; a body
+        // moved by hand was woken, and kinematic ones never sleep.
+        if (moved && !stepping) world.updateSingleAabb(slot->body.get());
         slot->pose = now;
     }
     for (auto& slot : colliders) {
