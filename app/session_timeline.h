@@ -17,6 +17,7 @@ namespace engine {
 class RecordingAnalytics;
 class ToastStandIn;
 }  // namespace engine
+class DriftPhysics;
 
 // What the ad network and the package did in a session, for its summary.
 struct AdTally {
@@ -69,6 +70,8 @@ class SessionTimeline {
     void pollRewards();
     void pollToasts();
     void pollDrifts();
+    struct DriftState;
+    void recordDrift(const std::string& vehicle, const DriftState& was, const DriftState& now);
     void pollPlayer();
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
@@ -93,4 +96,11 @@ class SessionTimeline {
         bool crashed = false;
     };
     std::map<std::string, DriftState> drifts_;
+    // Per entry of the level's vehicle list, what was looked up for it last frame.
+    struct Tracked {
+        engine::Ref<engine::GameObject> car;
+        engine::Ref<DriftPhysics> drift;
+        DriftState* state = nullptr;
+    };
+    std::vector<Tracked> tracked_;
 };
