@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/Fw_ProcessState.h"
 #include "app/game_session.h"
 #include "app/stop_signals.h"
 #include "content/content_loader.h"
@@ -113,6 +114,8 @@ int runHeadless(const HeadlessOptions& options) {
     const std::filesystem::path dataFolder = engine::resolveDataFolder(options.dataDir);
     if (const int usage = checkOutputs(options, dataFolder); usage != 0) return usage;
 
+    // Each session is a launch of the game, whatever ran before it in this process.
+    Fennwick_Mediation::Fw_ResetProcessState();
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;
     if (!options.eventsFile.empty() && !services.analytics.appendTo(options.eventsFile)) {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "ads/Fennwick_Admob.h"
-#include "ads/Fw_appOpenHandler.h"
-#include "ads/LoadingAds.h"
+#include "ads/Fw_ProcessState.h"
 #include "runtime/ad_services/ad_service_stand_ins.h"
 #include "support/game_test.h"
 
@@ -67,27 +66,7 @@ inline engine::AdServicesSettings quickAdServices() {
 // The ad package's process-wide state back as at launch: one test's slots,
 // modes and callbacks must not reach the next.
 inline void resetAdPackage() {
-    using Fennwick_Mediation::AdsLoadingStatus;
-    using Fennwick_Mediation::Fennwick_Admob;
-    for (auto* status :
-         {&Fennwick_Admob::rewardADs_Status, &Fennwick_Admob::rewardInterstitial_Status,
-          &Fennwick_Admob::interstitial_Status, &Fennwick_Admob::smallBanner_Status,
-          &Fennwick_Admob::small2ndBanner_Status, &Fennwick_Admob::bigBanner_Status})
-        *status = AdsLoadingStatus::NotLoaded;
-    for (auto* flag :
-         {&Fennwick_Admob::isSmallBannerLoadedFirst, &Fennwick_Admob::isSmallBannerLoadedSecond,
-          &Fennwick_Admob::isMediumBannerLoaded, &Fennwick_Admob::VeltroAds,
-          &Fennwick_Admob::VeltroRewarded, &Fennwick_Admob::Logs,
-          &Fennwick_Admob::isFirebaseInitialized})
-        *flag = false;
-    Fennwick_Admob::Interstitial_HighEcpm = true;
-    Fennwick_Admob::RewardVideo_High_Ecpm = true;
-    Fennwick_Admob::Int_Veltro.clear();
-    Fennwick_Admob::RewardVideo_Veltro.clear();
-    Fennwick_Admob::NotifyReward = nullptr;
-    Fennwick_Admob::Instance = {};
-    Fennwick_Mediation::Fw_appOpenHandler::Instance = {};
-    Fennwick_Mediation::LoadingAds::Notify = nullptr;
+    Fennwick_Mediation::Fw_ResetProcessState();
 }
 
 // The game fixture with the simulated ad services started on the engine's
