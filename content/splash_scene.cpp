@@ -1,4 +1,5 @@
 #include "content/scene_builders.h"
+#include "frontend/Data.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/event_system.h"
@@ -21,6 +22,7 @@ void buildSplashScene(const MediationData& mediation, const MediationFactory& ad
     buildSplashScreen();
     buildSoundManager();
     buildEventSystem();
+    engine::createObject("Data").addComponent<Data>();
     buildMediation(mediation, addController);
 }
 

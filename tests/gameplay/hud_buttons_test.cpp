@@ -81,6 +81,7 @@ TEST_F(HudButtons, EveryWayOutOfAPanelLoadsItsScene) {
     for (const Case& c : cases) {
         startSession("challange", 0, 1);
         (hud().*c.panel)();
+        seconds(2.5);  // a result panel shows its buttons once it has counted the coins
         const Ref<UiManagerObject> before = hud();
         ASSERT_TRUE(tap(hud().*c.shownPanel, c.button)) << c.button;
         EXPECT_TRUE(shown(before->Loading)) << c.button;
