@@ -9,9 +9,11 @@ namespace content {
 // Limits that keep the garage's numbers sensible on a phone.
 inline constexpr int kMaxVehiclePrice = 100'000'000;
 inline constexpr int kMaxGridColumns = 20;
+inline constexpr int kMaxTextBytes = 1000;
 
 // Reads the menu scene's data, checked against the town's vehicles (the same
-// vehicles in the same order); a fault names the file and the field (DataError).
+// vehicles in the same order); the characters are the menu's own. A fault names
+// the file and the field (DataError).
 MenuData readMenu(const DataReader& menu, const TownData& town);
 
 }  // namespace content

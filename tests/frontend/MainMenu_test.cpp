@@ -142,6 +142,7 @@ TEST_F(MainMenuTest, LinksOpenEscapedStorePagesAndNothingElse) {
     services.application.setIdentifier("com.studio.drive game&id=other");
     openMenu();
     tap("RateUsButton");
+    tap("RateNowButton");
     tap("MoreGamesButton");
     tap("PrivacyButton");
     tap("ReadPolicyButton");

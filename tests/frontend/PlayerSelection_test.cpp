@@ -159,6 +159,7 @@ TEST_F(PlayerSelectionTest, TheNoCashOfferPaysFiveHundredAndClosesThePanel) {
 
 TEST_F(PlayerSelectionTest, APlayerStartsTheChosenLevelWithTheChosenVehicle) {
     PrefsManager::SetPlayerState(1, 1);
+    PrefsManager::SetLevelLocking(3);
     browseTo(1);
     tap("PlayButton");
     ASSERT_TRUE(shown("LevelSelectionCanvas"));
