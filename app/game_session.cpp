@@ -71,14 +71,16 @@ int GameSession::run() {
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
+    // A timeline that lost lines is an error, unless the run was stopped.
+    const bool recorded = timeline_.close();
     switch (result) {
         case Result::Failed:
         case Result::Unfinished:
-            return 3;
+            return recorded ? 3 : 1;
         case Result::Stopped:
             return 128 + stopSignal();
         default:
-            return 0;
+            return recorded ? 0 : 1;
     }
 }
 

@@ -29,32 +29,38 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
     return 0;
 }
 
-}  // namespace
-
-int runHeadless(const HeadlessOptions& options) {
-    content::GameContent content;
-    engine::AdServicesSettings adSettings;
-    try {
-        content = content::loadGameContent(content::contentFolder());
-        adSettings = adServicesSettings(options.ads);
-    } catch (const content::DataError& error) {
-        fmt::print(stderr, "drive-game: {}\n", error.what());
-        return 1;
-    } catch (const engine::SettingsError& error) {
-        fmt::print(stderr, "drive-game: {}\n", error.what());
-        return 1;
+// An output written over the save (or its log) would break the save the
+// session is playing from.
+int checkOutputs(const HeadlessOptions& options, const std::filesystem::path& dataFolder) {
+    for (const std::string* output : {&options.timelineFile, &options.eventsFile}) {
+        if (!output->empty() &&
+            engine::SqlitePreferenceStore::isSaveDataFile(dataFolder, *output)) {
+            fmt::print(stderr,
+                       "drive-game: '{}' is a file of the save data in {}; write elsewhere\n",
+                       *output, dataFolder.string());
+            return 2;
+        }
     }
-    if (const int usage = checkChoices(options, content); usage != 0) return usage;
-    if (options.ads.testing) content.mediation.testingMode = true;
+    return 0;
+}
 
-    // Services first: they outlive the engine, whose shutdown still runs hooks.
-    engine::StandInServices services;
-    if (!options.eventsFile.empty() && !services.analytics.appendTo(options.eventsFile)) {
-        fmt::print(stderr, "drive-game: cannot open the events file '{}'\n", options.eventsFile);
-        return 1;
-    }
-    engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
-    const engine::InstalledPreferences installed(saveData);
+// The session's own result (0 or 3), unless something it should have kept was
+// lost: an output file that did not take every line (1), or progress that
+// never reached the save (4), which the summary says in so many words. An
+// error or a stop keeps its own code.
+int keptResult(int played, engine::SqlitePreferenceStore& saveData,
+               const engine::RecordingAnalytics& analytics) {
+    saveData.flush();  // one more try, now that the session has ended
+    const bool saved = saveData.allSaved();
+    if (!saved) fmt::print("drive-game: progress not saved: {}\n", saveData.unsavedReason());
+    if (played != 0 && played != 3) return played;
+    if (analytics.writeFailed()) return 1;
+    return saved ? played : 4;
+}
+
+// The engine, the ad services and the session, from the boot to the summary.
+int playSession(const HeadlessOptions& options, content::GameContent content,
+                engine::AdServicesSettings adSettings, engine::StandInServices& services) {
     if (adSettings.network.offline) {
         services.application.setInternetReachability(engine::NetworkReachability::NotReachable);
     }
@@ -80,4 +86,40 @@ int runHeadless(const HeadlessOptions& options) {
     installStopSignals();
     content::registerGameScenes(engine, std::move(content), session.mediation());
     return session.run();
+}
+
+}  // namespace
+
+int runHeadless(const HeadlessOptions& options) {
+    content::GameContent content;
+    engine::AdServicesSettings adSettings;
+    try {
+        content = content::loadGameContent(content::contentFolder());
+        adSettings = adServicesSettings(options.ads);
+    } catch (const content::DataError& error) {
+        fmt::print(stderr, "drive-game: {}\n", error.what());
+        return 1;
+    } catch (const engine::SettingsError& error) {
+        fmt::print(stderr, "drive-game: {}\n", error.what());
+        return 1;
+    }
+    if (const int usage = checkChoices(options, content); usage != 0) return usage;
+    if (options.ads.testing) content.mediation.testingMode = true;
+
+    const std::filesystem::path dataFolder = engine::resolveDataFolder(options.dataDir);
+    if (const int usage = checkOutputs(options, dataFolder); usage != 0) return usage;
+
+    // Services first: they outlive the engine, whose shutdown still runs hooks.
+    engine::StandInServices services;
+    if (!options.eventsFile.empty() && !services.analytics.appendTo(options.eventsFile)) {
+        fmt::print(stderr, "drive-game: cannot open the events file '{}'\n", options.eventsFile);
+        return 1;
+    }
+    engine::SqlitePreferenceStore saveData(dataFolder);
+    int played = 0;
+    {
+        const engine::InstalledPreferences installed(saveData);
+        played = playSession(options, std::move(content), std::move(adSettings), services);
+    }
+    return keptResult(played, saveData, services.analytics);
 }

@@ -28,6 +28,7 @@ struct HeadlessOptions {
 // choices as the menu would, plays the gameplay scene, prints each scene change
 // with its game time and a short summary. Returns the process exit code: 0 a
 // completed level or a finished free run, 3 a failed run or an unfinished level,
-// 1 an error, 2 bad usage, 128 + the signal for a run stopped by SIGINT or
-// SIGTERM (which still prints its summary).
+// 4 a session whose progress did not reach the save, 1 an error (an output file
+// that could not be written included), 2 bad usage, 128 + the signal for a run
+// stopped by SIGINT or SIGTERM (which still prints its summary).
 int runHeadless(const HeadlessOptions& options);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "app/offline_ads.h"
@@ -21,12 +23,31 @@
 
 bool SessionTimeline::writeTo(const std::string& path) {
     file_.open(path, std::ios::binary | std::ios::trunc);
+    path_ = path;
     return static_cast<bool>(file_);
 }
 
 void SessionTimeline::start(nlohmann::json session) {
     session["version"] = kVersion;
     record("session", std::move(session));
+}
+
+bool SessionTimeline::close() {
+    if (file_.is_open()) {
+        file_.flush();
+        checkWritten();
+        file_.close();
+    }
+    return !writeFailed_;
+}
+
+void SessionTimeline::checkWritten() {
+    if (file_ || writeFailed_) return;
+    writeFailed_ = true;
+    fmt::print(stderr,
+               "drive-game: cannot write the timeline file '{}': {}; the rest of the session is "
+               "not in it\n",
+               path_, std::strerror(errno));
 }
 
 void SessionTimeline::poll(OfflineAds* ads) {
@@ -48,6 +69,7 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     line["details"] = std::move(details);
     // Flushed line by line: a stopped or crashed run keeps what it saw.
     file_ << line.dump() << '\n' << std::flush;
+    checkWritten();
 }
 
 void SessionTimeline::changed(const std::string& key, const std::string& kind,

@@ -38,12 +38,16 @@ class SessionTimeline {
     void start(nlohmann::json session);
     // The "summary" line: how the session ended.
     void finish(nlohmann::json summary) { record("summary", std::move(summary)); }
+    // Closes the file; false when some line did not reach it (the first
+    // failure was reported on standard error then).
+    bool close();
     // Counts drifts always; records only while writing to a file.
     void poll(OfflineAds* ads);
     int bankedDrifts() const { return bankedDrifts_; }
 
   private:
     void record(const std::string& kind, nlohmann::json details);
+    void checkWritten();
     void pollScene();
     void pollPanels();
     void pollMenuPanels();
@@ -59,6 +63,8 @@ class SessionTimeline {
 
     const engine::RecordingAnalytics& analytics_;
     std::ofstream file_;
+    std::string path_;
+    bool writeFailed_ = false;
     std::map<std::string, nlohmann::json> seen_;
     std::size_t analyticsSeen_ = 0;
     PoseSampler poses_;
