@@ -9,7 +9,6 @@ namespace content {
 // Limits that keep the garage's numbers sensible on a phone.
 inline constexpr int kMaxVehiclePrice = 100'000'000;
 inline constexpr int kMaxGridColumns = 20;
-inline constexpr int kMaxTextBytes = 1000;
 
 // Reads the menu scene's data, checked against the town's vehicles (the same
 // vehicles in the same order); the characters are the menu's own. A fault names

@@ -76,6 +76,10 @@ struct StoredState {
     bool lockShown;
 };
 
+void PrintTo(const StoredState& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CharacterAvailability : public CharacterScreenTest,
                               public testing::WithParamInterface<StoredState> {};
 
@@ -126,9 +130,7 @@ TEST_F(CharacterScreenTest, ABalanceAtOrAboveThePriceBuysTheCharacterAndOneCoinL
 }
 
 TEST_F(CharacterScreenTest, TryingByVideoComesWithTheRewardAndLeavesTheCharacterLocked) {
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    auto& ads = mediation.addComponent<testing_support::FakeAds>();
+    testing_support::FakeAds& ads = installAds();
     browseTo(3);
     tap("CharacterTryButton");
     EXPECT_EQ(Data::AdType, Data::kTestCharacter);

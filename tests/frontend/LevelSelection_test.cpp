@@ -121,6 +121,10 @@ struct Boundary {
     bool snowOpen;
 };
 
+void PrintTo(const Boundary& row, std::ostream* out) {
+    *out << "unlocked " << row.unlocked;
+}
+
 class ListButtons : public LevelSelectionTest, public testing::WithParamInterface<Boundary> {};
 
 TEST_P(ListButtons, OpenPastTheirBoundaryAndOnlyThenTakeAPress) {

@@ -18,11 +18,7 @@ using testing_support::MenuSceneTest;
 
 class LoadingScreenTest : public MenuSceneTest {
   protected:
-    LoadingScreenTest() {
-        engine::GameObject& mediation = engine::createObject("Mediation");
-        engine::keepAcrossSceneLoads(mediation);
-        ads = &mediation.addComponent<testing_support::FakeAds>();
-    }
+    LoadingScreenTest() : ads(&installAds()) {}
     // The first level, started from its button.
     void startLevelOne() {
         openMenu();
@@ -52,7 +48,7 @@ class LoadingScreenTest : public MenuSceneTest {
         engine.runUntil([&] { return engine::Time::time() - shownAt >= seconds; }, 20.0, kFrame);
     }
 
-    testing_support::FakeAds* ads = nullptr;
+    testing_support::FakeAds* ads;
     double shownAt = 0.0;
 };
 

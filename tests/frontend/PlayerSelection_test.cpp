@@ -29,11 +29,6 @@ class PlayerSelectionTest : public MenuSceneTest {
         while (garage().selectedPlayerValue < index) tap("NextButton");
         while (garage().selectedPlayerValue > index) tap("BackButton");
     }
-    testing_support::FakeAds& installAds() {
-        engine::GameObject& mediation = engine::createObject("Mediation");
-        engine::keepAcrossSceneLoads(mediation);
-        return mediation.addComponent<testing_support::FakeAds>();
-    }
     float barFill(const std::string& label) {
         return object(label + "Bar")
             .transform()
