@@ -185,21 +185,35 @@ void SessionTimeline::pollPlayer() {
     if (std::optional<nlohmann::json> pose = poses_.sample()) record("pose", std::move(*pose));
 }
 
+// Runs every frame, timeline or not (the summary counts the banked drifts), so
+// the lines' details are put together only when there is a line to write.
 void SessionTimeline::pollDrifts() {
     const LevelManager* level = LevelManager::instace.get();
     if (!level) return;
-    for (const auto& car : level->Players) {
-        const auto* drift = car ? car->getComponent<DriftPhysics>() : nullptr;
-        if (!drift) continue;
-        DriftState& was = drifts_[car->name()];
-        const DriftState now{drift->isDrifting, drift->driftPointTotal, drift->waitDriftFailed > 0};
-        const nlohmann::json vehicle{{"vehicle", car->name()}};
-        if (now.drifting && !was.drifting) record("drift start", vehicle);
-        if (now.banked > was.banked) {
-            ++bankedDrifts_;
-            record("drift banked", {{"vehicle", car->name()}, {"points", now.banked - was.banked}});
+    tracked_.resize(level->Players.size());
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        const engine::Ref<engine::GameObject>& car = level->Players[i];
+        Tracked& seen = tracked_[i];
+        if (!car) continue;
+        if (seen.car.get() != car.get() || !seen.drift) {
+            seen.car = car;
+            seen.drift = engine::Ref<DriftPhysics>(car->getComponent<DriftPhysics>());
+            seen.state = &drifts_[car->name()];
         }
-        if (now.crashed && !was.crashed) record("drift crash", vehicle);
+        if (!seen.drift) continue;
+        const DriftPhysics& drift = *seen.drift;
+        DriftState& was = *seen.state;
+        const DriftState now{drift.isDrifting, drift.driftPointTotal, drift.waitDriftFailed > 0};
+        if (now.banked > was.banked) ++bankedDrifts_;
+        if (file_.is_open()) recordDrift(car->name(), was, now);
         was = now;
     }
+}
+
+void SessionTimeline::recordDrift(const std::string& vehicle, const DriftState& was,
+                                  const DriftState& now) {
+    if (now.drifting && !was.drifting) record("drift start", {{"vehicle", vehicle}});
+    if (now.banked > was.banked)
+        record("drift banked", {{"vehicle", vehicle}, {"points", now.banked - was.banked}});
+    if (now.crashed && !was.crashed) record("drift crash", {{"vehicle", vehicle}});
 }

@@ -17,6 +17,7 @@ namespace engine {
 class RecordingAnalytics;
 }
 class OfflineAds;
+class DriftPhysics;
 
 // What a headless session saw happen, one JSON object a line with the game
 // time, the kind and its details: scene loads, panels shown and hidden,
@@ -57,6 +58,8 @@ class SessionTimeline {
     void pollAds(OfflineAds* ads);
     void pollAnalytics();
     void pollDrifts();
+    struct DriftState;
+    void recordDrift(const std::string& vehicle, const DriftState& was, const DriftState& now);
     void pollPlayer();
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
@@ -78,4 +81,11 @@ class SessionTimeline {
         bool crashed = false;
     };
     std::map<std::string, DriftState> drifts_;
+    // Per entry of the level's vehicle list, what was looked up for it last frame.
+    struct Tracked {
+        engine::Ref<engine::GameObject> car;
+        engine::Ref<DriftPhysics> drift;
+        DriftState* state = nullptr;
+    };
+    std::vector<Tracked> tracked_;
 };
