@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/Fw_ProcessState.h"
 #include "app/game_session.h"
 #include "app/stop_signals.h"
 #include "content/content_loader.h"
@@ -24,6 +25,10 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
     const int vehicles = static_cast<int>(content.town.vehicles.size());
     if (options.vehicle < 0 || options.vehicle >= vehicles) {
         fmt::print(stderr, "drive-game: --vehicle must be 0 to {}\n", vehicles - 1);
+        return 2;
+    }
+    if (options.orderVehicle && (*options.orderVehicle < 0 || *options.orderVehicle >= vehicles)) {
+        fmt::print(stderr, "drive-game: --order-vehicle must be 0 to {}\n", vehicles - 1);
         return 2;
     }
     return 0;
@@ -82,9 +87,9 @@ int playSession(const HeadlessOptions& options, content::GameContent content,
             },
     });
     const SessionPlan plan{options, content};
-    GameSession session(engine, services.analytics, plan);
+    GameSession session(engine, services, plan);
     installStopSignals();
-    content::registerGameScenes(engine, std::move(content), session.mediation());
+    content::registerGameScenes(engine, std::move(content), GameSession::mediation());
     return session.run();
 }
 
@@ -109,6 +114,8 @@ int runHeadless(const HeadlessOptions& options) {
     const std::filesystem::path dataFolder = engine::resolveDataFolder(options.dataDir);
     if (const int usage = checkOutputs(options, dataFolder); usage != 0) return usage;
 
+    // Each session is a launch of the game, whatever ran before it in this process.
+    Fennwick_Mediation::Fw_ResetProcessState();
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;
     if (!options.eventsFile.empty() && !services.analytics.appendTo(options.eventsFile)) {

@@ -18,6 +18,8 @@ struct HeadlessOptions {
     bool free = false;
     int vehicle = 0;
     bool autoplay = false;
+    // The garage vehicle to order through the HUD's phone (a rewarded delivery); empty: none.
+    std::optional<int> orderVehicle;
     // Seconds to play, on the session's clock, which runs on while the game is
     // paused; empty: a level runs to its end, free mode for a minute.
     std::optional<double> seconds;

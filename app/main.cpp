@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     app.add_option("--vehicle", headless.vehicle, "Garage vehicle to drive (default 0)")
         ->check(CLI::Range(0, kMaxIndex));
     app.add_flag("--autoplay", headless.autoplay, "Let our driver play the session");
+    app.add_option("--order-vehicle", headless.orderVehicle,
+                   "Order garage vehicle N through the HUD's phone once the level is under "
+                   "way: a rewarded video, then the delivery (tried again while no ad is there)")
+        ->check(CLI::Range(0, kMaxIndex));
     app.add_option("--seconds", headless.seconds,
                    "Seconds to play, counted on while the game is paused (default: a level "
                    "to its end, free mode 60)")

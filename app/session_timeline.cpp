@@ -6,8 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#include "app/offline_ads.h"
+#include "ads/Fennwick_Admob.h"
 #include "driving/DriftPhysics.h"
+#include "frontend/Data.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PlayerSelection.h"
 #include "gameplay/CheckpointController.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "runtime/analytics/recording_analytics.h"
+#include "runtime/device/toast_stand_in.h"
 #include "state/PrefsManager.h"
 
 bool SessionTimeline::writeTo(const std::string& path) {
@@ -50,15 +52,16 @@ void SessionTimeline::checkWritten() {
                path_, std::strerror(errno));
 }
 
-void SessionTimeline::poll(OfflineAds* ads) {
+void SessionTimeline::poll() {
     pollDrifts();
+    pollAnalytics();
+    pollRewards();
     if (!file_.is_open()) return;
     pollScene();
     pollPanels();
     pollObjectives();
     pollCoins();
-    pollAds(ads);
-    pollAnalytics();
+    pollToasts();
     pollPlayer();
 }
 
@@ -168,16 +171,39 @@ void SessionTimeline::pollCoins() {
     coins_ = now;
 }
 
-void SessionTimeline::pollAds(OfflineAds* ads) {
-    if (!ads) return;
-    for (const std::string& call : ads->takeCalls()) record("ad", {{"call", call}});
+// The ad network's records become "ad" lines: its action (request, fill,
+// no_fill, network_error, opened, show_failed, impression, click, reward,
+// closed, expired, destroyed, initialized), the format, the unit, the request
+// number and any detail. Everything else is an "analytics" line.
+void SessionTimeline::pollAnalytics() {
+    for (nlohmann::json event : analytics_.eventsFrom(analyticsSeen_)) {
+        ++analyticsSeen_;
+        if (event.value("event", "") != "ad_network") {
+            record("analytics", std::move(event));
+            continue;
+        }
+        const std::string action = event.value("action", "");
+        if (action == "request") ++ads_.requested;
+        if (action == "impression") ++ads_.shown;
+        event.erase("event");
+        event.erase("time");
+        record("ad", std::move(event));
+    }
 }
 
-void SessionTimeline::pollAnalytics() {
-    for (const nlohmann::json& event : analytics_.eventsFrom(analyticsSeen_)) {
-        record("analytics", event);
-        ++analyticsSeen_;
-    }
+// A reward the package handed to the game, with the reward code of the moment.
+void SessionTimeline::pollRewards() {
+    const Fennwick_Mediation::Fennwick_Admob* ads =
+        Fennwick_Mediation::Fennwick_Admob::Instance.get();
+    const int delivered = ads ? ads->rewardsDelivered() : ads_.rewardsGranted;
+    for (; ads_.rewardsGranted < delivered; ++ads_.rewardsGranted)
+        record("ad", {{"action", "reward_granted"}, {"rewardCode", Data::AdType}});
+}
+
+void SessionTimeline::pollToasts() {
+    const auto& shown = toast_.shown();
+    for (; toastsSeen_ < shown.size(); ++toastsSeen_)
+        record("toast", {{"text", shown[toastsSeen_].text}});
 }
 
 void SessionTimeline::pollPlayer() {

@@ -40,6 +40,9 @@ MediationData loadMediationData(const std::filesystem::path& folder) {
     mediation.banner2_Position = readAnchor(data, "banner2_Position");
     mediation.units = readUnits(data.member("units"));
     mediation.testUnits = readUnits(data.member("testUnits"));
+    const DataReader appOpen = data.member("appOpen");
+    mediation.appOpenUnit = appOpen.text("unit");
+    mediation.appOpenTestUnit = appOpen.text("testUnit");
     return mediation;
 }
 

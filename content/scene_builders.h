@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/mediation_data.h"
+#include "frontend/StoreLinks.h"
 #include "platform/engine/object.h"
 
 class GameManager;
@@ -48,6 +49,6 @@ SoundManager& buildSoundManager();
 // the data set on it, the forced-update panel (its button opens the game's page
 // at `storeAddress`) and the consent flow. Nothing without a factory.
 void buildMediation(const MediationData& data, const MediationFactory& addController,
-                    const std::string& storeAddress);
+                    const std::string& storeAddress = StoreLinks::kDefaultStore);
 
 }  // namespace content

@@ -3,5 +3,5 @@
 #include "platform/toast.h"
 
 void ToastExample::Toast() {
-    engine::toast().show(kText, engine::ToastDuration::Short);
+    engine::toast().show(kText, engine::ToastLength::Short);
 }

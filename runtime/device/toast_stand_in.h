@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,18 +8,18 @@
 
 namespace engine {
 
-// The toasts of a headless run: each is noted, oldest first, for the host (a
-// test, the session's timeline) to read.
+// The toast of a run without a screen: it keeps every text it was asked to
+// show, with the game time, for tests and the session's timeline.
 class ToastStandIn final : public Toast {
   public:
     struct Shown {
         std::string text;
-        ToastDuration duration;
+        ToastLength length = ToastLength::Short;
+        double time = 0;  // game time when an engine runs
     };
 
-    void show(std::string_view text, ToastDuration duration) override {
-        shown_.push_back({std::string(text), duration});
-    }
+    void show(std::string_view text, ToastLength length) override;
+
     const std::vector<Shown>& shown() const { return shown_; }
 
   private:

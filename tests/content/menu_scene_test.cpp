@@ -119,7 +119,7 @@ TEST_F(ShippedMenu, TheBuildLabelShowsTheBuildAndTheTestButtonToasts) {
     tap("ToastTestButton");
     ASSERT_EQ(services.toast.shown().size(), 1u);
     EXPECT_EQ(services.toast.shown()[0].text, "This is a Toast");
-    EXPECT_EQ(services.toast.shown()[0].duration, engine::ToastDuration::Short);
+    EXPECT_EQ(services.toast.shown()[0].length, engine::ToastLength::Short);
 }
 
 TEST_F(ShippedMenu, DraggingOnTheGarageTurnsItsCameraEvenWhenEnteredAtOnce) {
