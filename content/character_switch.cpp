@@ -98,6 +98,7 @@ void bindButtons(SlectionManger& panel, engine::Transform& openAt) {
     engine::Transform& at = panel.transform();
     onTap(button("VideoSwitchButton", at), panel, &SlectionManger::ShowRewardedSwitch);
     onTap(button("CloseButton", at), panel, &SlectionManger::Closepanel);
+    onTap(button("MoreGamesButton", at), panel, &SlectionManger::MoreGamesEvent);
     onTap(button("CharactersButton", openAt), panel, &SlectionManger::Onpanel);
 }
 
@@ -120,10 +121,11 @@ engine::GameObject& buildWaitingCharacter(const std::string& name, const Pose& w
     return character;
 }
 
-std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData& town,
+std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const GameContent& content,
                                                                   engine::GameObject& first,
                                                                   UiManagerObject& hud,
                                                                   CameraMovement& mover) {
+    const TownData& town = content.town;
     std::vector<engine::Ref<engine::GameObject>> characters{first};
     for (std::size_t i = 1; i < town.characters.size(); ++i)
         characters.emplace_back(
@@ -146,6 +148,7 @@ std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData
     fillStats(panel, town.characterStats);
     panel.RccCanvas = drivingCanvas(hud);
     panel.camera = previewCamera();
+    panel.developerPage = content.menu.links.developer;
     bindButtons(panel, hud.panels.TpsControle->transform());
     hud.panels.TpsControle->addComponent<engine::ui::CanvasGroup>();
 

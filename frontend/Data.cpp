@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "frontend/CharcterSlectionManger.h"
 #include "frontend/MoneyCounterAdd.h"
 #include "frontend/PlayerSelection.h"
 #include "frontend/SlectionManger.h"
@@ -77,6 +78,14 @@ Grant FindGarage() {
         });
 }
 
+Grant FindCharacterScreen() {
+    return Calling(
+        CharcterSlectionManger::Caller.get(), +[](CharcterSlectionManger& screen) {
+            screen.TestChracter();
+            return true;
+        });
+}
+
 Grant FindStore() {
     return Calling(
         engine::findFirstObjectOfType<StoreScript>(), +[](StoreScript& store) {
@@ -129,13 +138,14 @@ Grant FindNoCashPanel() {
         });
 }
 
-constexpr std::array<RewardRow, 11> kRows{{
+constexpr std::array<RewardRow, 12> kRows{{
     {Data::kCoins, "Get_500_Coins", Event::AfterGrant, FindCoins},
     {Data::kMoreCoins, nullptr, Event::None, FindMoreCoins},
     {Data::kDoubleLevelReward, "Get_2X_Coins", Event::AfterGrant, FindResultPanel},
     {Data::kFullTank, "Get_FullTank", Event::AfterGrant, FindFuelPanel},
     {Data::kTestDrive, "Get_TestDrive", Event::AfterGrant, FindGarage},
     {Data::kStoreOffer, "Get_Watch Status", Event::AfterGrant, FindStore},
+    {Data::kTestCharacter, "Get_TestChracter", Event::AfterGrant, FindCharacterScreen},
     {Data::kCharacterSwitch, "Get_Character", Event::BeforeGrant, FindCharacterPanel},
     {Data::kNitrousRefill, "Fill_Nos_With_Video", Event::AfterGrant, FindDrivingButtons},
     {Data::kDailyDouble, "Get_Close 2X", Event::AfterGrant, FindDailyReward},

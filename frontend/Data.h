@@ -26,7 +26,7 @@ class Data : public engine::Behaviour {
     static constexpr std::int32_t kFullTank = 4;
     static constexpr std::int32_t kTestDrive = 5;
     static constexpr std::int32_t kStoreOffer = 6;
-    static constexpr std::int32_t kTryCharacter = 7;
+    static constexpr std::int32_t kTestCharacter = 7;
     static constexpr std::int32_t kCharacterSwitch = 9;
     static constexpr std::int32_t kNitrousRefill = 10;
     static constexpr std::int32_t kDailyDouble = 14;

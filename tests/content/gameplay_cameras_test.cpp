@@ -171,4 +171,11 @@ TEST_F(GamePlayCameras, TheSwitchComesWithTheRewardEvenWhenThePanelWasClosedDuri
     EXPECT_EQ(events.back().value("placement", ""), "Get_Character");
 }
 
+TEST_F(GamePlayCameras, ThePanelsMoreGamesButtonOpensTheDevelopersPage) {
+    tap("CharactersButton");
+    tap("MoreGamesButton");
+    EXPECT_EQ(services.application.openedUrls(),
+              std::vector<std::string>{game.menu.links.developer});
+}
+
 }  // namespace
