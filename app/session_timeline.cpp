@@ -12,6 +12,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/MoneyCounterAdd.h"
 #include "frontend/PlayerSelection.h"
+#include "frontend/StoreScript.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/LevelManager.h"
@@ -139,6 +140,8 @@ void SessionTimeline::pollMenuPanels() {
     if (const auto* daily = engine::findFirstObjectOfType<engine::DailyRewardScreen>()) {
         panels.push_back(daily->panel);
     }
+    // The store, once it has been opened.
+    if (StoreScript* store = StoreScript::instance.get()) panels.emplace_back(&store->gameObject());
     pollShown(panels);
 }
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 #include "state/PrefsManager.h"
 
 void CoinBar::onCreate() {
     text_ = gameObject().getComponent<engine::ui::Text>();
+    if (!text_) engine::log::error("CoinBar: '" + gameObject().name() + "' has no text to show");
     Show();
 }
 

@@ -18,8 +18,10 @@ double Now(bool real) {
 
 }  // namespace
 
+// A count nobody can see (its object hidden since it was asked for) is not started.
 void CoinCountUp::StartCounting(Clock clock) {
     if (isRoutineRunning(counting_)) stopRoutine(counting_);
+    if (!isActiveAndEnabled()) return;
     counting_ = startRoutine(CountAll(addCointList, clock));
 }
 

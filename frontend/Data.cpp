@@ -86,9 +86,10 @@ Grant FindCharacterScreen() {
         });
 }
 
+// The video counts though the player closed the store while it played.
 Grant FindStore() {
     return Calling(
-        engine::findFirstObjectOfType<StoreScript>(), +[](StoreScript& store) {
+        engine::findFirstObjectOfTypeIncludingInactive<StoreScript>(), +[](StoreScript& store) {
             store.WatchStatus();
             return true;
         });

@@ -9,12 +9,14 @@
 #include "content/scene_list.h"
 #include "driving/PlayerCamera_New.h"
 #include "frontend/PlayerSelection.h"
+#include "frontend/StoreScript.h"
 #include "frontend/menu_scene_fixture.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/analytics.h"
 #include "platform/engine/scenes.h"
+#include "platform/preferences.h"
 #include "platform/services.h"
 #include "platform/ui/button.h"
 #include "state/PrefsManager.h"
@@ -109,6 +111,23 @@ TEST_F(DataTest, EachCodeGrantsItsRewardWithItsEventInItsOrder) {
          0, "Get_FullTank", Event::AfterGrant, [] { return !active(hud().OutOfFuel); }},
         {Data::kTestDrive, [this] { openGarageOn(3); }, 0, "Get_TestDrive", Event::AfterGrant,
          [this] { return shown("LevelSelectionCanvas"); }},
+        {Data::kStoreOffer,
+         [this] {
+             openMenu();
+             tap("StoreButton");
+             engine::preferences().setInt("GetWatchVideo1", 1);
+             object("StorePanel").getComponent<StoreScript>()->CurrentVideoNo = 0;
+         },
+         1500, "Get_Watch Status", Event::AfterGrant,
+         [this] { return text("Offer0Progress") == "0 / 2"; }},
+        {Data::kTestCharacter,
+         [this] {
+             tap("CharactersButton");
+             frames(1);
+             tap("CharacterNextButton");
+         },
+         0, "Get_TestChracter", Event::AfterGrant,
+         [this] { return shown("CharacterPlayButton") && !shown("CharacterTryButton"); }},
         {Data::kCharacterSwitch,
          [this] {
              playLevel();
