@@ -51,10 +51,6 @@ void buildHorn(engine::Transform& set) {
     });
 }
 
-void offerOnTap(engine::ui::Button& tapped, IapPanel& offers, int code) {
-    onTap(tapped, offers, [code](IapPanel& panel) { panel.ShowRewardedAd(code); });
-}
-
 // Pedals, steering buttons and the steering wheel, handed to the vehicles by
 // the driving buttons' component; the nitro button, the nitrous gauge and its
 // charges beside them, and the rewarded offer of more charges once they are used up.

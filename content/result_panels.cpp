@@ -45,10 +45,6 @@ engine::ui::Button& labelled(const std::string& name, engine::Transform& parent,
     return made;
 }
 
-void offerOnTap(engine::ui::Button& tapped, IapPanel& offers, int code) {
-    onTap(tapped, offers, [code](IapPanel& panel) { panel.ShowRewardedAd(code); });
-}
-
 // The panel over the whole screen (it takes the taps), its title, the counter's
 // two texts with their labels, its tick, and the group of buttons the count
 // shows at its end.
