@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/menu_choices.h"
 #include "app/offline_ads.h"
 #include "content/scene_list.h"
 #include "gameplay/UiManagerObject.h"
@@ -79,21 +80,8 @@ bool GameSession::bootToMenu() {
     return false;
 }
 
-// What the menu's level selection and garage store before loading the gameplay scene.
 bool GameSession::storeChoices() const {
-    const HeadlessOptions& options = plan_.options;
-    if (plan_.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
-        fmt::print(stderr,
-                   "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
-                   "(drive-game prefs set {}{} int 1)\n",
-                   options.vehicle, plan_.vehicleName, PrefsManager::PlayerPrefix, options.vehicle);
-        return false;
-    }
-    PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue
-                                           : PrefsManager::LevelModeValue);
-    PrefsManager::SetLevelMode(0);
-    PrefsManager::SetCurrentLevel(options.level);
-    PrefsManager::SetSelectedPlayerValue(options.vehicle);
+    if (!storeMenuChoices(plan_)) return false;
     engine::scenes::loadAsync(content::GamePlayScene);
     return true;
 }

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/game_session.h"
-#include "content/content_loader.h"
+#include "app/session_setup.h"
 #include "content/scene_list.h"
 #include "runtime/engine/engine.h"
 #include "runtime/preferences/data_folder.h"
@@ -11,33 +11,9 @@
 #include "runtime/preferences/sqlite_preference_store.h"
 #include "runtime/services/stand_in_services.h"
 
-namespace {
-
-int checkChoices(const HeadlessOptions& options, const content::GameContent& content) {
-    const int levels = static_cast<int>(content.levels.size());
-    if (!options.free && (options.level < 1 || options.level > levels)) {
-        fmt::print(stderr, "drive-game: --level must be 1 to {}\n", levels);
-        return 2;
-    }
-    const int vehicles = static_cast<int>(content.town.vehicles.size());
-    if (options.vehicle < 0 || options.vehicle >= vehicles) {
-        fmt::print(stderr, "drive-game: --vehicle must be 0 to {}\n", vehicles - 1);
-        return 2;
-    }
-    return 0;
-}
-
-}  // namespace
-
 int runHeadless(const HeadlessOptions& options) {
     content::GameContent content;
-    try {
-        content = content::loadGameContent(content::contentFolder());
-    } catch (const content::DataError& error) {
-        fmt::print(stderr, "drive-game: {}\n", error.what());
-        return 1;
-    }
-    if (const int usage = checkChoices(options, content); usage != 0) return usage;
+    if (const int fault = loadSessionContent(options, content); fault != 0) return fault;
 
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;

@@ -1,0 +1,15 @@
+#include "app/window_controls.h"
+
+#include "app/quick_start.h"
+
+std::vector<engine::Shortcut> windowShortcuts() {
+    using Action = engine::Shortcut::Action;
+    return {
+        {Action::Hold, {"Space"}, {"x"}, {"HandbrakeButton"}},
+        {Action::Tap, {"F", "E"}, {"a"}, {"GetInButton", "GetOutButton"}},
+        {Action::Tap, {"Escape"}, {"start"}, {"PauseButton", "ResumeButton"}},
+        {Action::Tap, {"N"}, {"y"}, {"NitroButton"}},
+        {Action::Tap, {"Return", "Keypad Enter"}, {"b"},
+         {QuickStart::kPlayButton, "NextButton", "RestartButton"}},
+    };
+}

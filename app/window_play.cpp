@@ -1,0 +1,42 @@
+#include "app/window_play.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "app/session_setup.h"
+#include "app/window_controls.h"
+#include "content/content_loader.h"
+#include "content/scene_list.h"
+#include "runtime/engine/clock.h"
+#include "runtime/engine/engine.h"
+#include "runtime/preferences/data_folder.h"
+#include "runtime/preferences/installed_preferences.h"
+#include "runtime/preferences/sqlite_preference_store.h"
+#include "runtime/services/stand_in_services.h"
+#include "runtime/window/desktop_runtime.h"
+
+int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
+    content::GameContent content;
+    if (const int fault = loadSessionContent(options, content); fault != 0) return fault;
+
+    engine::StandInServices services;
+    engine::DesktopDef def;
+    def.soundFolder = (std::filesystem::path(content::contentFolder()) / "sounds").string();
+    def.shortcuts = windowShortcuts();
+    std::string error;
+    const std::unique_ptr<engine::DesktopRuntime> runtime =
+        engine::DesktopRuntime::open(def, services, error);
+    if (!runtime) {
+        fmt::print(stderr, "drive-game: {}; run with --headless to play without a window\n", error);
+        return 1;
+    }
+    engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
+    const engine::InstalledPreferences installed(saveData);
+    engine::SteadyClock clock;
+    engine::Engine engine({.randomSeed = options.seed, .clock = &clock});
+    const SessionPlan plan{options, content};
+    content::registerGameScenes(engine, std::move(content));
+    WindowSession session(engine, *runtime, plan, false);
+    return session.run(window);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "app/autopilot.h"
+#include "app/game_session.h"
+#include "app/scene_transitions.h"
+
+namespace engine {
+class Engine;
+class DesktopRuntime;
+}  // namespace engine
+
+struct WindowOptions {
+    // Save a PNG of the last frame here; empty: none.
+    std::string screenshotFile;
+    // Stop after this many frames; 0: when the player closes the window.
+    int frames = 0;
+};
+
+// The game in the window: the boot screens, the start screen (or the menu's
+// own screens once it has them), the gameplay scene with its HUD, and back,
+// for as long as the player likes. With autoplay our driver plays: it presses
+// Play, drives every level and goes on with Next (or Restart after a failed
+// level) a few seconds after the result.
+class WindowSession {
+  public:
+    // On a virtual clock every frame is 1/60 s of game time (tests); else the
+    // engine runs on the real clock.
+    WindowSession(engine::Engine& engine, engine::DesktopRuntime& runtime, SessionPlan plan,
+                  bool virtualClock);
+
+    // One frame: the player's input, our driver, the game, the picture (not
+    // yet shown). False once the player closed the window or the game quit.
+    bool step();
+    // Shows the frame step() drew.
+    void present();
+    // Steps and presents until the end; the process exit code.
+    int run(const WindowOptions& options);
+
+  private:
+    void offerStart();
+    void start();
+    void goOnAfterResult();
+
+    engine::Engine& engine_;
+    engine::DesktopRuntime& runtime_;
+    SessionPlan plan_;
+    bool virtualClock_;
+    SceneTransitions transitions_;
+    Autopilot pilot_;
+    const void* offeredIn_ = nullptr;
+    double resultSince_ = -1.0;
+};
