@@ -1,5 +1,6 @@
 #include "content/checkpoint_chain.h"
 
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
@@ -17,6 +18,7 @@ Checkpoint& buildGate(engine::Transform& chain, engine::Vector3 at, float radius
     auto& volume = gate.addComponent<engine::BoxCollider>();
     volume.setSize({2 * radius, 4.0f, 2 * radius});
     volume.setTrigger(true);
+    addLook(gate, engine::Shape::Box, {2 * radius, 4.0f, 2 * radius}, palette::kGate);
     auto& checkpoint = gate.addComponent<Checkpoint>();
     checkpoint.IsFinalCheckPoint = final;
     return checkpoint;

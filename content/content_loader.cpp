@@ -46,6 +46,7 @@ TownData readTown(const DataReader& town) {
     TownData data;
     data.groundSize = town.number("groundSize");
     data.buildings = town.list<BlockData>("buildings", 0, readBlock);
+    data.roads = town.list<BlockData>("roads", 0, readBlock);
     data.lake = readBlock(town.member("lake"));
     data.doors = town.list<Pose>("doors", 0, readPose);
     data.props = town.list<engine::Vector3>("props", 0, readPoint);

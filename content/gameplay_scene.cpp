@@ -4,6 +4,7 @@
 #include "content/garage_vehicle.h"
 #include "content/hud_builder.h"
 #include "content/level_builder.h"
+#include "content/palette.h"
 #include "content/scene_builders.h"
 #include "content/scene_parts.h"
 #include "content/town_builder.h"
@@ -19,6 +20,8 @@
 #include "platform/navigation.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/rendering/camera.h"
+#include "platform/rendering/light.h"
+#include "platform/rendering/sky.h"
 #include "platform/timeline.h"
 #include "platform/vehicle/chase_camera.h"
 #include "runtime/character/character_template.h"
@@ -64,7 +67,7 @@ std::vector<engine::Ref<engine::GameObject>> buildGarage(const std::vector<Vehic
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const engine::Vector3 slot{6.0f * static_cast<float>(i), kVehicleOriginHeight, 0};
         engine::GameObject& car = engine::instantiate(
-            garageVehicleTemplate(vehicles[i]), kGarageLot + slot, engine::Quaternion::identity());
+            garageVehicleTemplate(vehicles[i], i), kGarageLot + slot, engine::Quaternion::identity());
         car.getComponent<engine::RigidBody>()->setKinematic(true);
         car.setActive(false);
         parked.push_back(car);
@@ -95,12 +98,35 @@ void buildVehicleManager(const TownData& town, const Cameras& cameras,
     vehicles.Weather = engine::createObject("Weather").transform();
     vehicles.TrafficSpawn = engine::createObject("TrafficSpawn").transform();
     for (std::size_t i = 0; i < town.vehicles.size(); ++i) {
-        vehicles.AllCarsOnVedio.push_back(garageVehicleTemplate(town.vehicles[i]));
+        vehicles.AllCarsOnVedio.push_back(garageVehicleTemplate(town.vehicles[i], i));
         vehicles.AllShadows.push_back(
             hiddenChild("DeliveryShadow" + std::to_string(i), nullptr).transform());
     }
     vehicles.DefaultCarPositionInTps =
         pointAt("DeliveryOnFoot", nullptr, town.freeCar.position + engine::Vector3{0, 1, 8}, 90);
+}
+
+// The day's sun and sky, and the night's, for the level manager's switch; the
+// scene starts by day.
+void buildDayAndNight(LevelManager& manager) {
+    engine::GameObject& sun = engine::createObject("DirectionLight_Day");
+    sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+    auto& light = sun.addComponent<engine::Light>();
+    light.setColor(palette::kSun);
+    light.setCastsShadows(true);
+    engine::GameObject& moon = engine::createObject("DirectionalLight_Night");
+    moon.transform().setEulerAngles({60.0f, 150.0f, 0.0f});
+    auto& night = moon.addComponent<engine::Light>();
+    night.setColor({0.45f, 0.5f, 0.7f, 1.0f});
+    night.setIntensity(0.5f);
+    moon.setActive(false);
+    manager.DirectionLight_Day = sun;
+    manager.directionalLight_Night = moon;
+    manager.daySkybox = std::make_shared<engine::Material>("DaySky");
+    manager.daySkybox->setColor(palette::kDaySky);
+    manager.nightSkybox = std::make_shared<engine::Material>("NightSky");
+    manager.nightSkybox->setColor(palette::kNightSky);
+    engine::Sky::setSkybox(manager.daySkybox);
 }
 
 }  // namespace
@@ -134,6 +160,7 @@ void buildGamePlayScene(const GameContent& content) {
     manager.Tpscamera = cameras.tps;
     manager.OpenWorldManager = buildOpenWorld(content.town);
     manager.driftCanvasManagerNow = buildDriftDisplay();
+    buildDayAndNight(manager);
     bindHudButtons(buttons);
 }
 

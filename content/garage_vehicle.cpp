@@ -1,5 +1,6 @@
 #include "content/garage_vehicle.h"
 
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "driving/CarShadow.h"
 #include "driving/DriftPhysics.h"
@@ -30,16 +31,19 @@ void addGameplay(engine::GameObject& root) {
     child("ConeGlow", vehicle.ConeEffect->transform());
     vehicle.Lights = child("Lights", at);
     child(VehicleProperties::kAudioSourcesName, at);
-    root.addComponent<CarShadow>().ombrePlane = child("ShadowPlane", at).transform();
+    engine::GameObject& shadow = child("ShadowPlane", at);
+    addLook(shadow, engine::Shape::Plane, {2.3f, 1.0f, 4.8f}, palette::kShadow);
+    root.addComponent<CarShadow>().ombrePlane = shadow.transform();
     // Parked until the player gets in; the hand-over enables both.
     vehicle.setEnabled(false);
     root.addComponent<DriftPhysics>().setEnabled(false);
 }
 
-void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
-    engine::buildVehicle(
-        root, engine::VehicleDef{
-                  .name = data.name, .mass = data.mass, .originHeight = kVehicleOriginHeight});
+void buildGarageVehicle(engine::GameObject& root, const VehicleData& data, engine::Color paint) {
+    engine::buildVehicle(root, engine::VehicleDef{.name = data.name,
+                                                  .mass = data.mass,
+                                                  .originHeight = kVehicleOriginHeight,
+                                                  .paint = paint});
     root.setTag("Vehicle");
     root.getComponent<engine::VehicleController>()->tuning.maxEngineTorque = data.torque;
     if (engine::Transform* chassis = root.transform().find("Chassis")) {
@@ -51,9 +55,10 @@ void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
 
 }  // namespace
 
-engine::Template garageVehicleTemplate(const VehicleData& vehicle) {
+engine::Template garageVehicleTemplate(const VehicleData& vehicle, std::size_t slot) {
+    const engine::Color paint = palette::pick(palette::kPlayerCars, slot);
     return {vehicle.name,
-            [vehicle](engine::GameObject& root) { buildGarageVehicle(root, vehicle); }};
+            [vehicle, paint](engine::GameObject& root) { buildGarageVehicle(root, vehicle, paint); }};
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/ObjectiveZone.h"
 #include "content/checkpoint_chain.h"
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "gameplay/FW_LevelProperties.h"
 #include "platform/navigation.h"
@@ -19,6 +20,9 @@ engine::GameObject& buildZone(const ObjectiveData& objective, FW_LevelProperties
     step.kind = objective.kind;
     step.radius = objective.radius;
     step.level = level;
+    const float across = 2.0f * objective.radius;
+    addLook(zone, engine::Shape::Cylinder, {across, 0.3f, across},
+            objective.kind == ObjectiveKind::Park ? palette::kParkZone : palette::kReachZone);
     return zone;
 }
 

@@ -22,4 +22,11 @@ engine::Transform& pointAt(const std::string& name, engine::Transform* parent,
     return object.transform();
 }
 
+engine::Renderer& addLook(engine::GameObject& object, engine::Shape shape, engine::Vector3 size,
+                          engine::Color color) {
+    auto& renderer = object.addComponent<engine::Renderer>();
+    renderer.setVisual({.shape = shape, .size = size, .color = color, .mesh = {}});
+    return renderer;
+}
+
 }  // namespace content

@@ -5,6 +5,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/transform.h"
+#include "platform/math/color.h"
+#include "platform/rendering/renderer.h"
 
 namespace content {
 
@@ -16,5 +18,8 @@ engine::GameObject& hiddenChild(const std::string& name, engine::Transform* pare
 // A named point with a heading, for start and exit points.
 engine::Transform& pointAt(const std::string& name, engine::Transform* parent,
                            engine::Vector3 position, float yaw);
+// Makes the object seen: its shape, size (in its own space) and colour.
+engine::Renderer& addLook(engine::GameObject& object, engine::Shape shape, engine::Vector3 size,
+                          engine::Color color);
 
 }  // namespace content

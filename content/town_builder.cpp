@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "gameplay/AddRigidbody.h"
 #include "gameplay/DoorControler.h"
@@ -24,9 +25,21 @@ engine::Vector3 raised(engine::Vector3 point, float height) {
 void buildBuildings(const TownData& town) {
     int n = 0;
     for (const BlockData& block : town.buildings) {
-        engine::buildBox({.name = "Building" + std::to_string(n++),
+        engine::buildBox({.name = "Building" + std::to_string(n),
                           .position = raised(block.centre, block.height / 2),
-                          .size = {block.width, block.height, block.depth}});
+                          .size = {block.width, block.height, block.depth},
+                          .color = palette::pick(palette::kBuildings, static_cast<std::size_t>(n))});
+        ++n;
+    }
+}
+
+// Seen only: the cars drive on the ground beneath.
+void buildRoads(const TownData& town) {
+    int n = 0;
+    for (const BlockData& road : town.roads) {
+        engine::GameObject& strip = engine::createObject("Road" + std::to_string(n++));
+        strip.transform().setPosition(raised(road.centre, 0.02f));
+        addLook(strip, engine::Shape::Plane, {road.width, 1.0f, road.depth}, palette::kRoad);
     }
 }
 
@@ -34,7 +47,8 @@ void buildLake(const BlockData& lake) {
     engine::buildBox({.name = "Water",
                       .position = raised(lake.centre, lake.height / 2),
                       .size = {lake.width, lake.height, lake.depth},
-                      .trigger = true})
+                      .trigger = true,
+                      .color = palette::kWater})
         .addComponent<Forwater>();
 }
 
@@ -46,7 +60,8 @@ void buildDoors(const TownData& town) {
         engine::GameObject& frame = engine::buildBox({.name = "Door" + std::to_string(n++),
                                                       .position = raised(door.position, 1.5f),
                                                       .size = {4, 3, 2},
-                                                      .trigger = true});
+                                                      .trigger = true,
+                                                      .color = palette::kDoor});
         frame.transform().setEulerAngles({0, door.yaw, 0});
         auto& opener = frame.addComponent<DoorControler>();
         opener.Door1 = n % 2 == 1;
@@ -61,11 +76,11 @@ void buildProps(const TownData& town) {
     for (const engine::Vector3& at : town.props) {
         engine::GameObject& prop = engine::buildBox({.name = "Prop" + std::to_string(n++),
                                                      .position = raised(at, 0.5f),
-                                                     .size = {0.6f, 1.0f, 0.6f}});
+                                                     .size = {0.6f, 1.0f, 0.6f},
+                                                     .color = palette::kProp});
         auto& reach = prop.addComponent<engine::BoxCollider>();
         reach.setTrigger(true);
         reach.setSize({1.6f, 1.6f, 1.6f});
-        prop.addComponent<engine::Renderer>();
         prop.addComponent<AddRigidbody>();
     }
 }
@@ -79,7 +94,8 @@ void buildCoins(const TownData& town) {
                                  .position = raised(row.from + (row.to - row.from) * t, 1.0f),
                                  .size = {1.5f, 1.5f, 1.5f},
                                  .trigger = true,
-                                 .tag = "Coin"});
+                                 .tag = "Coin",
+                                 .color = palette::kCoin});
         }
     }
 }
@@ -92,7 +108,9 @@ void buildTraffic(const TownData& town) {
     for (int i = 0; i < town.trafficCars; ++i) {
         const std::size_t at = static_cast<std::size_t>(i) * stops / town.trafficCars % stops;
         engine::GameObject& car = engine::spawnTrafficCar(
-            route, at, engine::VehicleDef{.name = "TrafficCar" + std::to_string(i)});
+            route, at,
+            engine::VehicleDef{.name = "TrafficCar" + std::to_string(i),
+                               .paint = palette::pick(palette::kTraffic, static_cast<std::size_t>(i))});
         car.setTag("AiCar");
     }
 }
@@ -100,7 +118,8 @@ void buildTraffic(const TownData& town) {
 }  // namespace
 
 void buildTown(const TownData& town) {
-    engine::buildGround(town.groundSize);
+    engine::buildGround(town.groundSize, 0.0f, palette::kGrass);
+    buildRoads(town);
     buildBuildings(town);
     buildLake(town.lake);
     buildDoors(town);

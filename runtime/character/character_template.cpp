@@ -3,6 +3,7 @@
 #include "platform/character.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/rendering/renderer.h"
 
 namespace engine {
 
@@ -18,6 +19,13 @@ GameObject& spawnCharacter(Vector3 position, Quaternion rotation) {
                                  // The character walks by setting its speed; friction would only
                                  // drag.
                                  capsule.setMaterial({.name = "Character", .friction = 0.0f});
+                                 GameObject& figure = createObject("Body", &root.transform());
+                                 figure.transform().setLocalPosition({0.0f, 0.9f, 0.0f});
+                                 figure.addComponent<Renderer>().setVisual(
+                                     {.shape = Shape::Capsule,
+                                      .size = {0.6f, 1.8f, 0.6f},
+                                      .color = {0.2f, 0.4f, 0.85f, 1.0f},
+                                      .mesh = {}});
                                  root.addComponent<ThirdPersonCharacter>();
                                  root.addComponent<CharacterInput>();
                              }};

@@ -27,8 +27,8 @@ void requestCoreContext() {
 std::string displayDrivers() {
     if (SDL_getenv("SDL_VIDEODRIVER")) return {};
     std::string drivers;
-    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
     if (SDL_getenv("DISPLAY")) drivers += "x11,";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
     return drivers + "KMSDRM";
 }
 

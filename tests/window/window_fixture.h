@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "runtime/window/desktop_runtime.h"
+#include "runtime/window/screenshot.h"
+#include "support/game_test.h"
+
+namespace testing_support {
+
+// A game test with a real window (under Xvfb in CI): the engine on its
+// virtual clock, drawn into a 640 x 360 window without vsync or sound.
+class WindowTest : public GameTest {
+  protected:
+    static constexpr int kWidth = 640;
+    static constexpr int kHeight = 360;
+
+    WindowTest() {
+        engine::DesktopDef def;
+        def.window = {.title = "drive-game tests", .width = kWidth, .height = kHeight, .vsync = false};
+        def.sound = false;
+        runtime = engine::DesktopRuntime::open(def, services, openError);
+    }
+
+    void SetUp() override { ASSERT_TRUE(runtime) << openError; }
+
+    // One frame of game time, then the picture of it.
+    engine::FramePixels drawFrame() {
+        runtime->pollEvents();
+        frames(1);
+        runtime->render();
+        return runtime->pixels();
+    }
+
+    std::string openError;
+    std::unique_ptr<engine::DesktopRuntime> runtime;
+};
+
+// The pixel's colour as floats 0..1.
+inline engine::Color colorAt(const engine::FramePixels& frame, int x, int y) {
+    const std::uint8_t* p = frame.at(x, y);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+}
+
+}  // namespace testing_support
