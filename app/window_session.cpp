@@ -75,7 +75,10 @@ void WindowSession::goOnAfterResult() {
     }
     // Real time: a result panel may stop game time.
     const double now = engine::Time::realtimeSinceStartup();
-    if (resultSince_ < 0) resultSince_ = now;
+    if (resultSince_ < 0) {
+        resultSince_ = now;
+        fmt::print("{:8.3f} s  {}\n", engine::Time::time(), complete ? "complete" : "failed");
+    }
     if (now - resultSince_ < kResultPause) return;
     resultSince_ = -1.0;
     if (complete) {

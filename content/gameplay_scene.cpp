@@ -3,6 +3,7 @@
 #include "content/drift_display.h"
 #include "content/garage_vehicle.h"
 #include "content/hud_builder.h"
+#include "content/hud_layout.h"
 #include "content/level_builder.h"
 #include "content/palette.h"
 #include "content/scene_builders.h"
@@ -141,6 +142,7 @@ void buildGamePlayScene(const GameContent& content) {
 
     HudButtons buttons;
     UiManagerObject& hud = buildHud(static_cast<int>(content.levels.size()), buttons);
+    layOutHud(hud.gameObject());
     auto& limits = *hud.TimeBar->getComponent<TimeController>();
     for (const LevelData& level : content.levels)
         limits.timeToCompleteLevels.push_back(level.timeLimit);
@@ -160,6 +162,7 @@ void buildGamePlayScene(const GameContent& content) {
     manager.Tpscamera = cameras.tps;
     manager.OpenWorldManager = buildOpenWorld(content.town);
     manager.driftCanvasManagerNow = buildDriftDisplay();
+    layOutDriftDisplay(manager.driftCanvasManagerNow->gameObject());
     buildDayAndNight(manager);
     bindHudButtons(buttons);
 }

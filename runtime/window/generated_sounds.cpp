@@ -1,8 +1,10 @@
 #include "runtime/window/generated_sounds.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 namespace engine {
 namespace {
@@ -15,8 +17,10 @@ struct Note {
 };
 
 bool mentions(std::string_view name, std::initializer_list<std::string_view> words) {
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (std::string_view word : words) {
-        if (name.find(word) != std::string_view::npos) return true;
+        if (lower.find(word) != std::string::npos) return true;
     }
     return false;
 }
@@ -88,7 +92,7 @@ std::optional<std::vector<float>> generatedSound(std::string_view name, int rate
     if (mentions(name, {"coin", "collect", "checkpoint"})) {
         return melody({{987.8, 0.08}, {1318.5, 0.3}}, rate, 0.3f, 10.0);
     }
-    if (mentions(name, {"complete", "win"})) {
+    if (mentions(name, {"complete", "win", "multiplier", "good"})) {
         return melody({{523.3, 0.12}, {659.3, 0.12}, {784.0, 0.12}, {1046.5, 0.6}}, rate, 0.3f, 4.0);
     }
     if (mentions(name, {"fail"})) {

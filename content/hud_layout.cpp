@@ -1,0 +1,191 @@
+#include "content/hud_layout.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widget.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::ui::ScreenRect;
+
+enum class Look {
+    Panel,   // a backdrop, with the title as a text over its upper part
+    Button,  // a face in the colour, with the title as its label
+    Text,    // a text of the game: its size and colour
+    Bar,     // a filled image: its colour
+    Place,   // its place only
+};
+
+struct Part {
+    const char* name;
+    Look look;
+    ScreenRect rect;
+    Color color;
+    const char* title = "";
+    int fontSize = 40;
+};
+
+// Anchor and pivot at the same corner or edge: `offset` from that point.
+constexpr ScreenRect corner(Vector2 anchor, Vector2 offset, Vector2 size) {
+    return {anchor, offset, size, anchor};
+}
+constexpr ScreenRect fullScreen() {
+    return {{0.5f, 0.5f}, {}, {1920, 1080}, {0.5f, 0.5f}};
+}
+
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr Color kCard{0.08f, 0.1f, 0.15f, 0.9f};
+constexpr Color kPedal{0.12f, 0.14f, 0.18f, 0.7f};
+constexpr Color kGas{0.15f, 0.55f, 0.2f, 0.8f};
+constexpr Color kBrake{0.65f, 0.15f, 0.12f, 0.8f};
+constexpr Color kAction{0.96f, 0.55f, 0.12f, 1.0f};
+constexpr Color kGo{0.2f, 0.7f, 0.3f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Color kNitrous{0.3f, 0.85f, 1.0f, 1.0f};
+constexpr Color kFuel{0.95f, 0.6f, 0.15f, 1.0f};
+
+// Parents before their children: a child is placed inside its parent's rectangle.
+const std::vector<Part> kHudParts{
+    // On foot and driving.
+    {"GetInButton", Look::Button, corner({0.5f, 0}, {0, 90}, {360, 130}), kGo, "GET IN", 52},
+    {"TimeBar", Look::Panel, corner({0.5f, 1}, {0, -24}, {360, 110}), kCard},
+    {"TimeCounter", Look::Text, corner({0.5f, 0.5f}, {}, {340, 100}), kWhite, "", 64},
+    {"TimeUpText", Look::Text, corner({0.5f, 0}, {0, -70}, {700, 60}), kGold, "", 40},
+    {"fuelBar", Look::Bar, corner({0, 1}, {40, -40}, {320, 28}), kFuel},
+    {"Driftbutton", Look::Button, corner({0, 1}, {40, -90}, {160, 70}), kPedal, "DRIFT", 30},
+    // The driving set.
+    {"LeftButton", Look::Button, corner({0, 0}, {50, 50}, {210, 210}), kPedal, "\u25C0", 90},
+    {"RightButton", Look::Button, corner({0, 0}, {290, 50}, {210, 210}), kPedal, "\u25B6", 90},
+    {"SteeringWheel", Look::Place, corner({0, 0}, {120, 300}, {300, 300}), kWhite},
+    {"RaceButton", Look::Button, corner({1, 0}, {-50, 50}, {230, 280}), kGas, "GAS", 52},
+    {"BrakeButton", Look::Button, corner({1, 0}, {-310, 50}, {210, 210}), kBrake, "BRAKE", 44},
+    {"HandbrakeButton", Look::Button, corner({1, 0}, {-50, 360}, {230, 130}), kPedal, "HANDBRAKE",
+     32},
+    {"GetOutButton", Look::Button, corner({1, 1}, {-40, -40}, {260, 110}), kAction, "GET OUT", 40},
+    {"NosFiller", Look::Bar, corner({1, 0}, {-310, 290}, {210, 34}), kNitrous},
+    {"NosCountText", Look::Text, corner({1, 0}, {-530, 280}, {100, 60}), kNitrous, "", 44},
+    // Panels.
+    {"ObjectivePannel", Look::Panel, corner({0.5f, 0.5f}, {}, {1200, 460}), kCard, "OBJECTIVE",
+     44},
+    {"ObjectiveText", Look::Text, corner({0.5f, 0.5f}, {0, 10}, {1100, 220}), kWhite, "", 50},
+    {"LevelRewardText", Look::Text, corner({0.5f, 0}, {0, 40}, {800, 70}), kGold, "", 44},
+    {"Pause", Look::Panel, fullScreen(), kDim, "PAUSED", 96},
+    {"HomeButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction, "HOME",
+     52},
+    {"Complete", Look::Panel, fullScreen(), kDim, "LEVEL COMPLETE", 110},
+    {"NextButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kGo, "NEXT", 56},
+    {"Fail", Look::Panel, fullScreen(), kDim, "LEVEL FAILED", 110},
+    {"RestartButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction,
+     "RESTART", 56},
+    {"Loading", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Loading...", 64},
+    {"OutOfFuel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "OUT OF FUEL", 60},
+    {"error", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Something went wrong",
+     44},
+    {"AdPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "An ad in", 48},
+    {"CountdownText", Look::Text, corner({0.5f, 0}, {0, 40}, {300, 110}), kGold, "", 90},
+    {"AdBrakepanel", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Ad break", 64},
+    {"fadeimage", Look::Panel, fullScreen(), {0, 0, 0, 1}},
+    {"RateUsPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Enjoying the ride?",
+     48},
+};
+
+const std::vector<Part> kDriftParts{
+    {"WheelAll", Look::Panel, corner({0.5f, 1}, {0, -150}, {420, 36}), {0, 0, 0, 0.5f}},
+    {"Wheel", Look::Bar, corner({0, 0.5f}, {}, {420, 36}), kGold},
+    {"Factor", Look::Text, corner({0.5f, 1}, {0, -190}, {400, 70}), kGold, "", 56},
+    {"Point", Look::Text, corner({0.5f, 1}, {0, -250}, {600, 70}), kWhite, "", 52},
+    {"PointEnd", Look::Text, corner({0.5f, 0.5f}, {0, 200}, {900, 100}), kGold, "", 72},
+    {"TotalCoins", Look::Text, corner({1, 1}, {-40, -170}, {360, 60}), kGold, "", 44},
+};
+
+engine::GameObject* findBelow(engine::GameObject& root, const std::string& name) {
+    for (engine::Transform* child : root.transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        if (object.name() == name) return &object;
+        if (engine::GameObject* found = findBelow(object, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::ui::Text& title(engine::GameObject& parent, const Part& part) {
+    engine::GameObject& object = engine::createObject("Title", &parent.transform());
+    auto& text = object.addComponent<engine::ui::Text>();
+    text.setText(part.title);
+    text.setFontSize(part.fontSize);
+    text.setColor(kWhite);
+    return text;
+}
+
+// The object's own widget, or a new image as its face or backdrop.
+engine::ui::Image& face(engine::GameObject& object) {
+    if (auto* image = object.getComponent<engine::ui::Image>()) return *image;
+    return object.addComponent<engine::ui::Image>();
+}
+
+void place(engine::GameObject& object, const Part& part) {
+    for (engine::ui::Widget* widget : object.getComponents<engine::ui::Widget>()) {
+        widget->setRect(part.rect);
+    }
+    switch (part.look) {
+        case Look::Panel: {
+            engine::ui::Image& backdrop = face(object);
+            backdrop.setRect(part.rect);
+            backdrop.setColor(part.color);
+            if (*part.title) {
+                title(object, part).setRect(corner({0.5f, 1}, {0, -30}, {part.rect.size.x, 130}));
+            }
+            break;
+        }
+        case Look::Button: {
+            engine::ui::Image& button = face(object);
+            button.setRect(part.rect);
+            button.setColor(part.color);
+            title(object, part).setRect({{0.5f, 0.5f}, {}, part.rect.size, {0.5f, 0.5f}});
+            break;
+        }
+        case Look::Text:
+            if (auto* text = object.getComponent<engine::ui::Text>()) {
+                text->setFontSize(part.fontSize);
+                text->setColor(part.color);
+            }
+            break;
+        case Look::Bar: {
+            engine::ui::Image& bar = face(object);
+            bar.setType(engine::ui::ImageType::Filled);
+            bar.setColor(part.color);
+            bar.setRect(part.rect);
+            break;
+        }
+        case Look::Place:
+            break;
+    }
+}
+
+void layOut(engine::GameObject& root, const std::vector<Part>& parts) {
+    root.addComponent<engine::ui::Canvas>();
+    for (const Part& part : parts) {
+        if (engine::GameObject* object = findBelow(root, part.name)) place(*object, part);
+    }
+}
+
+}  // namespace
+
+void layOutHud(engine::GameObject& hud) {
+    layOut(hud, kHudParts);
+}
+
+void layOutDriftDisplay(engine::GameObject& display) {
+    layOut(display, kDriftParts);
+}
+
+}  // namespace content
