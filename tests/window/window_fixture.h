@@ -12,16 +12,15 @@
 namespace testing_support {
 
 // A game test with a real window (under Xvfb in CI): the engine on its
-// virtual clock, drawn into a 640 x 360 window without vsync or sound.
+// virtual clock, drawn into a window without vsync or sound.
 class WindowTest : public GameTest {
   protected:
-    static constexpr int kWidth = 640;
-    static constexpr int kHeight = 360;
-
-    WindowTest() {
+    explicit WindowTest(int width = 640, int height = 360, std::vector<engine::Shortcut> keys = {})
+        : kWidth(width), kHeight(height) {
         engine::DesktopDef def;
-        def.window = {.title = "drive-game tests", .width = kWidth, .height = kHeight, .vsync = false};
+        def.window = {.title = "drive-game tests", .width = width, .height = height, .vsync = false};
         def.sound = false;
+        def.shortcuts = std::move(keys);
         runtime = engine::DesktopRuntime::open(def, services, openError);
     }
 
@@ -35,9 +34,16 @@ class WindowTest : public GameTest {
         return runtime->pixels();
     }
 
+    const int kWidth;
+    const int kHeight;
     std::string openError;
     std::unique_ptr<engine::DesktopRuntime> runtime;
 };
+
+// Pushes a left click (press and release) at a window pixel into SDL's queue.
+void clickAt(engine::DesktopWindow& window, engine::Vector2 at);
+// Pushes a key press or release into SDL's queue.
+void pushKey(std::int32_t sdlKey, bool down);
 
 // The pixel's colour as floats 0..1.
 inline engine::Color colorAt(const engine::FramePixels& frame, int x, int y) {
