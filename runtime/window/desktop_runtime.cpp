@@ -239,6 +239,10 @@ void DesktopRuntime::render() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+void DesktopRuntime::finishDrawing() {
+    glFinish();
+}
+
 FramePixels DesktopRuntime::pixels() const {
     return readFramePixels(window_->width(), window_->height());
 }

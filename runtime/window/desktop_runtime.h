@@ -53,6 +53,9 @@ class DesktopRuntime {
     bool pollEvents();
     // Draws the frame the engine just ran, into the back buffer.
     void render();
+    // Waits until the frame render() asked for is drawn (OpenGL works behind
+    // the calls), for timing it.
+    void finishDrawing();
     // The frame drawn by render(), as it will be shown.
     FramePixels pixels() const;
     // Shows the frame, keeps the audio in step, and waits out the rest of the
