@@ -15,8 +15,9 @@ constexpr double kMaxSeconds = 1e7;
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"drive-game: a single-player driving game (in a window, or headless for tests, "
-                 "simulated sessions and tools)"};
+    CLI::App app{
+        "drive-game: a single-player driving game (in a window, or headless for tests, "
+        "simulated sessions and tools)"};
     app.require_subcommand(0, 1);
 
     HeadlessOptions headless;
@@ -44,10 +45,11 @@ int main(int argc, char** argv) {
         ->needs(headlessFlag);
 
     WindowOptions window;
-    auto* frames = app.add_option("--frames", window.frames,
-                                  "Window: stop after N frames (default: when the window is closed)")
-                       ->check(CLI::Range(1, kMaxIndex))
-                       ->excludes(headlessFlag);
+    auto* frames =
+        app.add_option("--frames", window.frames,
+                       "Window: stop after N frames (default: when the window is closed)")
+            ->check(CLI::Range(1, kMaxIndex))
+            ->excludes(headlessFlag);
     app.add_option("--screenshot", window.screenshotFile,
                    "Window: save the last of the --frames as a PNG to FILE")
         ->type_name("FILE")

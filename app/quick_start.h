@@ -20,8 +20,7 @@ class QuickStart : public engine::Behaviour {
     static bool sceneHasButtons();
     // `choice`: what Play starts, as one line ("Level 1 - vehicle 0 (Sedan)").
     // With `autoplay` our driver presses Play itself after a second.
-    static QuickStart& build(const std::string& choice, bool autoplay,
-                             std::function<void()> play);
+    static QuickStart& build(const std::string& choice, bool autoplay, std::function<void()> play);
 
     engine::Ref<engine::ui::Button> playButton;
 

@@ -9,7 +9,9 @@ std::vector<engine::Shortcut> windowShortcuts() {
         {Action::Tap, {"F", "E"}, {"a"}, {"GetInButton", "GetOutButton"}},
         {Action::Tap, {"Escape"}, {"start"}, {"PauseButton", "ResumeButton"}},
         {Action::Tap, {"N"}, {"y"}, {"NitroButton"}},
-        {Action::Tap, {"Return", "Keypad Enter"}, {"b"},
+        {Action::Tap,
+         {"Return", "Keypad Enter"},
+         {"b"},
          {QuickStart::kPlayButton, "NextButton", "RestartButton"}},
     };
 }

@@ -33,8 +33,8 @@ void tap(const engine::Ref<engine::GameObject>& panel, const char* buttonName) {
 }
 
 std::string describe(const SessionPlan& plan) {
-    const std::string what =
-        plan.options.free ? std::string("Free driving") : fmt::format("Level {}", plan.options.level);
+    const std::string what = plan.options.free ? std::string("Free driving")
+                                               : fmt::format("Level {}", plan.options.level);
     return fmt::format("{} - vehicle {} ({})", what, plan.options.vehicle, plan.vehicleName);
 }
 

@@ -35,8 +35,8 @@ void GameplayFrameDrawn(benchmark::State& state) {
     engine::installPreferences(&store);
     engine::StandInServices services;
     engine::DesktopDef def;
-    def.window = {.title = "drive-game render benchmark", .width = 1280, .height = 720,
-                  .vsync = false};
+    def.window = {
+        .title = "drive-game render benchmark", .width = 1280, .height = 720, .vsync = false};
     def.sound = false;
     std::string error;
     std::unique_ptr<engine::DesktopRuntime> runtime =
@@ -72,7 +72,8 @@ void GameplayFrameDrawn(benchmark::State& state) {
             runtime->finishDrawing();
             const auto drawn = Clock::now();
             runtime->present();
-            simulation.push_back(std::chrono::duration<double, std::micro>(simulated - start).count());
+            simulation.push_back(
+                std::chrono::duration<double, std::micro>(simulated - start).count());
             drawing.push_back(std::chrono::duration<double, std::milli>(drawn - simulated).count());
         }
         state.counters["render_median_ms"] = median(drawing);

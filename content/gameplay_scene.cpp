@@ -67,8 +67,9 @@ std::vector<engine::Ref<engine::GameObject>> buildGarage(const std::vector<Vehic
     std::vector<engine::Ref<engine::GameObject>> parked;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const engine::Vector3 slot{6.0f * static_cast<float>(i), kVehicleOriginHeight, 0};
-        engine::GameObject& car = engine::instantiate(
-            garageVehicleTemplate(vehicles[i], i), kGarageLot + slot, engine::Quaternion::identity());
+        engine::GameObject& car =
+            engine::instantiate(garageVehicleTemplate(vehicles[i], i), kGarageLot + slot,
+                                engine::Quaternion::identity());
         car.getComponent<engine::RigidBody>()->setKinematic(true);
         car.setActive(false);
         parked.push_back(car);

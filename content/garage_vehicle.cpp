@@ -57,8 +57,9 @@ void buildGarageVehicle(engine::GameObject& root, const VehicleData& data, engin
 
 engine::Template garageVehicleTemplate(const VehicleData& vehicle, std::size_t slot) {
     const engine::Color paint = palette::pick(palette::kPlayerCars, slot);
-    return {vehicle.name,
-            [vehicle, paint](engine::GameObject& root) { buildGarageVehicle(root, vehicle, paint); }};
+    return {vehicle.name, [vehicle, paint](engine::GameObject& root) {
+                buildGarageVehicle(root, vehicle, paint);
+            }};
 }
 
 }  // namespace content

@@ -25,10 +25,11 @@ engine::Vector3 raised(engine::Vector3 point, float height) {
 void buildBuildings(const TownData& town) {
     int n = 0;
     for (const BlockData& block : town.buildings) {
-        engine::buildBox({.name = "Building" + std::to_string(n),
-                          .position = raised(block.centre, block.height / 2),
-                          .size = {block.width, block.height, block.depth},
-                          .color = palette::pick(palette::kBuildings, static_cast<std::size_t>(n))});
+        engine::buildBox(
+            {.name = "Building" + std::to_string(n),
+             .position = raised(block.centre, block.height / 2),
+             .size = {block.width, block.height, block.depth},
+             .color = palette::pick(palette::kBuildings, static_cast<std::size_t>(n))});
         ++n;
     }
 }
@@ -109,8 +110,9 @@ void buildTraffic(const TownData& town) {
         const std::size_t at = static_cast<std::size_t>(i) * stops / town.trafficCars % stops;
         engine::GameObject& car = engine::spawnTrafficCar(
             route, at,
-            engine::VehicleDef{.name = "TrafficCar" + std::to_string(i),
-                               .paint = palette::pick(palette::kTraffic, static_cast<std::size_t>(i))});
+            engine::VehicleDef{
+                .name = "TrafficCar" + std::to_string(i),
+                .paint = palette::pick(palette::kTraffic, static_cast<std::size_t>(i))});
         car.setTag("AiCar");
     }
 }

@@ -27,7 +27,8 @@ void addBody(GameObject& object, const ShapeDef& def) {
 
 void addLook(GameObject& object, const ShapeDef& def, Shape shape, Vector3 size) {
     if (!def.color) return;
-    object.addComponent<Renderer>().setVisual({.shape = shape, .size = size, .color = *def.color, .mesh = {}});
+    object.addComponent<Renderer>().setVisual(
+        {.shape = shape, .size = size, .color = *def.color, .mesh = {}});
 }
 
 }  // namespace

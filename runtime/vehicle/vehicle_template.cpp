@@ -14,7 +14,8 @@ constexpr Color kGlass{0.16f, 0.2f, 0.26f, 1.0f};
 constexpr float kTyreWidth = 0.26f;
 
 void look(GameObject& object, Shape shape, Vector3 size, Color color) {
-    object.addComponent<Renderer>().setVisual({.shape = shape, .size = size, .color = color, .mesh = {}});
+    object.addComponent<Renderer>().setVisual(
+        {.shape = shape, .size = size, .color = color, .mesh = {}});
 }
 
 // The tyre's axle is the wheel's x axis: a cylinder stood on its side.

@@ -60,9 +60,10 @@ std::vector<PlacedWidget> layOutCanvases(int windowWidth, int windowHeight) {
             canvases.push_back(canvas);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const ui::Canvas* a, const ui::Canvas* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const ui::Canvas* a, const ui::Canvas* b) {
+                         return a->sortingOrder() < b->sortingOrder();
+                     });
     std::vector<PlacedWidget> placed;
     for (const ui::Canvas* canvas : canvases) {
         const Vector2 grid = canvas->referenceResolution();

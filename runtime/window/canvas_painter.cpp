@@ -34,7 +34,8 @@ bool isHeld(const PointerLook& pointer, const ui::Widget* widget) {
 }
 
 PixelRect inset(const PixelRect& r, float by) {
-    return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0.0f), std::max(r.height - 2 * by, 0.0f)};
+    return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0.0f),
+            std::max(r.height - 2 * by, 0.0f)};
 }
 
 void paintImage(const ui::Image& image, const PlacedWidget& at, QuadBatch& batch) {

@@ -163,7 +163,8 @@ void DesktopRuntime::handle(const SDL_Event& event) {
             devices_->padButton(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            devices_->padAxis(event.caxis.axis, static_cast<float>(event.caxis.value) / kStickAxisMax);
+            devices_->padAxis(event.caxis.axis,
+                              static_cast<float>(event.caxis.value) / kStickAxisMax);
             break;
         default:
             break;

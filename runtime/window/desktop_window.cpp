@@ -48,9 +48,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDef& def, std::st
     const std::string drivers = displayDrivers();
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER")
-                    ? sdlError("no display to open a window on")
-                    : "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        error =
+            SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER")
+                ? sdlError("no display to open a window on")
+                : "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
     requestCoreContext();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
@@ -20,32 +21,34 @@ constexpr float kStickKey = 0.4f;
 constexpr float kTriggerKey = 0.3f;
 constexpr float kDeadZone = 0.15f;
 
-std::optional<KeyCode> gameKey(std::int32_t sdlKey) {
-    switch (sdlKey) {
-        case SDLK_w: return KeyCode::W;
-        case SDLK_a: return KeyCode::A;
-        case SDLK_s: return KeyCode::S;
-        case SDLK_d: return KeyCode::D;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        default: return std::nullopt;
-    }
-}
+constexpr std::pair<SDL_Keycode, KeyCode> kGameKeys[]{
+    {SDLK_w, KeyCode::W},
+    {SDLK_a, KeyCode::A},
+    {SDLK_s, KeyCode::S},
+    {SDLK_d, KeyCode::D},
+    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},
+    {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},
+    {SDLK_SPACE, KeyCode::Space},
+    {SDLK_ESCAPE, KeyCode::Escape},
+    {SDLK_RETURN, KeyCode::Return},
+    {SDLK_KP_ENTER, KeyCode::Return},
+};
 
-std::optional<KeyCode> padKey(int button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
-        default: return std::nullopt;
+constexpr std::pair<int, KeyCode> kPadKeys[]{
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::UpArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::DownArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::LeftArrow},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::RightArrow},
+};
+
+template <class From, std::size_t N>
+std::optional<KeyCode> lookUp(const std::pair<From, KeyCode> (&table)[N], From key) {
+    for (const auto& [from, to] : table) {
+        if (from == key) return to;
     }
+    return std::nullopt;
 }
 
 bool named(const std::vector<std::string>& names, const char* name) {
@@ -104,7 +107,7 @@ void DeviceInput::shortcut(const Shortcut& entry, bool down) {
 }
 
 void DeviceInput::key(std::int32_t sdlKey, bool down) {
-    if (const std::optional<KeyCode> game = gameKey(sdlKey)) hold(*game, Keyboard, down);
+    if (const std::optional<KeyCode> game = lookUp(kGameKeys, sdlKey)) hold(*game, Keyboard, down);
     const char* name = SDL_GetKeyName(sdlKey);
     for (const Shortcut& entry : shortcuts_) {
         if (named(entry.keys, name)) shortcut(entry, down);
@@ -112,9 +115,9 @@ void DeviceInput::key(std::int32_t sdlKey, bool down) {
 }
 
 void DeviceInput::padButton(int button, bool down) {
-    if (const std::optional<KeyCode> game = padKey(button)) hold(*game, PadButtons, down);
-    const char* name = SDL_GameControllerGetStringForButton(
-        static_cast<SDL_GameControllerButton>(button));
+    if (const std::optional<KeyCode> game = lookUp(kPadKeys, button)) hold(*game, PadButtons, down);
+    const char* name =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
     for (const Shortcut& entry : shortcuts_) {
         if (named(entry.padButtons, name)) shortcut(entry, down);
     }

@@ -34,8 +34,8 @@ std::vector<float> melody(std::initializer_list<Note> notes, int rate, float gai
             const double t = static_cast<double>(i) / rate;
             const double attack = std::min(1.0, t / 0.005);
             const double envelope = attack * std::exp(-t * decay);
-            const double tone = std::sin(kTau * note.hertz * t) +
-                                0.3 * std::sin(kTau * note.hertz * 2.0 * t);
+            const double tone =
+                std::sin(kTau * note.hertz * t) + 0.3 * std::sin(kTau * note.hertz * 2.0 * t);
             out.push_back(static_cast<float>(gain * envelope * tone / 1.3));
         }
     }
@@ -48,7 +48,8 @@ std::vector<float> hiss(double seconds, int rate, float gain) {
     float smooth = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         noise = noise * 1664525u + 1013904223u;
-        const float white = static_cast<float>(noise >> 8) / static_cast<float>(1 << 24) * 2.0f - 1.0f;
+        const float white =
+            static_cast<float>(noise >> 8) / static_cast<float>(1 << 24) * 2.0f - 1.0f;
         smooth += (white - smooth) * 0.35f;
         const double t = static_cast<double>(i) / rate;
         out[i] = static_cast<float>(gain * smooth * std::exp(-t * 6.0));
@@ -70,9 +71,10 @@ std::vector<float> horn(int rate) {
 // Four bars of broken chords, quiet enough to talk over; it loops seamlessly
 // because every note dies out within its bar.
 std::vector<float> music(int rate) {
-    const std::initializer_list<std::initializer_list<double>> chords{
-        {261.6, 329.6, 392.0, 523.3}, {220.0, 261.6, 329.6, 440.0},
-        {174.6, 220.0, 261.6, 349.2}, {196.0, 246.9, 293.7, 392.0}};
+    const std::initializer_list<std::initializer_list<double>> chords{{261.6, 329.6, 392.0, 523.3},
+                                                                      {220.0, 261.6, 329.6, 440.0},
+                                                                      {174.6, 220.0, 261.6, 349.2},
+                                                                      {196.0, 246.9, 293.7, 392.0}};
     std::vector<float> out;
     for (const auto& chord : chords) {
         for (int repeat = 0; repeat < 2; ++repeat) {
@@ -93,7 +95,8 @@ std::optional<std::vector<float>> generatedSound(std::string_view name, int rate
         return melody({{987.8, 0.08}, {1318.5, 0.3}}, rate, 0.3f, 10.0);
     }
     if (mentions(name, {"complete", "win", "multiplier", "good"})) {
-        return melody({{523.3, 0.12}, {659.3, 0.12}, {784.0, 0.12}, {1046.5, 0.6}}, rate, 0.3f, 4.0);
+        return melody({{523.3, 0.12}, {659.3, 0.12}, {784.0, 0.12}, {1046.5, 0.6}}, rate, 0.3f,
+                      4.0);
     }
     if (mentions(name, {"fail"})) {
         return melody({{392.0, 0.2}, {329.6, 0.2}, {261.6, 0.7}}, rate, 0.3f, 3.0);

@@ -144,7 +144,8 @@ void PointerInput::up(std::int64_t pointer, Vector2 at) {
 
 void PointerInput::cancelAll() {
     for (auto& [pointer, press] : presses_) {
-        if (auto* pedal = dynamic_cast<DrivingButton*>(press.target.get())) pedal->setPressing(false);
+        if (auto* pedal = dynamic_cast<DrivingButton*>(press.target.get()))
+            pedal->setPressing(false);
         if (auto* wheel = dynamic_cast<SteeringWheel*>(press.target.get())) wheel->setInput(0.0f);
     }
     presses_.clear();

@@ -94,8 +94,7 @@ QuadBatch::~QuadBatch() {
 
 void QuadBatch::begin(int width, int height) {
     program_.use();
-    glUniform2f(program_.uniform("screen"), static_cast<float>(width),
-                static_cast<float>(height));
+    glUniform2f(program_.uniform("screen"), static_cast<float>(width), static_cast<float>(height));
     glUniform1i(program_.uniform("picture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);

@@ -141,8 +141,8 @@ void SceneRenderer::collectParticles(const Camera& camera, const Matrix4x4& view
             Color color = base;
             color.a *= 1.0f - age;
             const Matrix4x4 model = Matrix4x4::trs(at, facing, {size, size, size});
-            blended_.push_back({Shape::Quad, model, color, color * 0.6f,
-                                view.multiplyPoint3x4(at).z});
+            blended_.push_back(
+                {Shape::Quad, model, color, color * 0.6f, view.multiplyPoint3x4(at).z});
         }
     }
 }

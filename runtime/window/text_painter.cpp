@@ -13,8 +13,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<const char*, 4> kFaces{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                            "DejaVuSans-Oblique.ttf",
-                                            "DejaVuSans-BoldOblique.ttf"};
+                                            "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 constexpr int kMinSize = 4;
 constexpr int kMaxSize = 256;
 constexpr std::uint64_t kKeepFrames = 90;
@@ -54,7 +53,7 @@ TextPainter::TextPainter(std::string fontFolder) : folder_(std::move(fontFolder)
     }
     if (TTF_Init() != 0) {
         log::warning(std::string("cannot start the font renderer (") + TTF_GetError() +
-                   "); texts are not drawn");
+                     "); texts are not drawn");
         return;
     }
     available_ = true;
@@ -87,9 +86,8 @@ float TextPainter::measure(int style, int size, const std::string& text) {
     return static_cast<float>(w);
 }
 
-std::vector<TextPainter::Line> TextPainter::layout(const std::vector<TextRun>& runs,
-                                                   float maxWidth, int size, float scale,
-                                                   Color color) {
+std::vector<TextPainter::Line> TextPainter::layout(const std::vector<TextRun>& runs, float maxWidth,
+                                                   int size, float scale, Color color) {
     std::vector<Line> lines(1);
     auto place = [&](const std::string& word, int style, int px, Color c) {
         const float width = measure(style, px, word);
@@ -164,11 +162,13 @@ void TextPainter::draw(QuadBatch& batch, const std::vector<TextRun>& runs, const
     for (const Line& line : lines) total += line.height;
     const int column = static_cast<int>(anchor) % 3;  // left, centre, right
     const int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
-    float y = rect.y + (row == 0 ? 0.0f : row == 1 ? (rect.height - total) * 0.5f
-                                                   : rect.height - total);
+    float y = rect.y + (row == 0   ? 0.0f
+                        : row == 1 ? (rect.height - total) * 0.5f
+                                   : rect.height - total);
     for (const Line& line : lines) {
-        float x = rect.x + (column == 0 ? 0.0f : column == 1 ? (rect.width - line.width) * 0.5f
-                                                             : rect.width - line.width);
+        float x = rect.x + (column == 0   ? 0.0f
+                            : column == 1 ? (rect.width - line.width) * 0.5f
+                                          : rect.width - line.width);
         for (const Piece& piece : line.pieces) {
             if (const Rendered* texture = rendered(piece)) {
                 const float top = y + (line.height - static_cast<float>(texture->height));

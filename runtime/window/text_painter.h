@@ -30,8 +30,8 @@ class TextPainter {
     bool available() const { return available_; }
 
     // Pixel size `size` for runs without their own; `scale` applies to every size.
-    void draw(QuadBatch& batch, const std::vector<TextRun>& runs, const PixelRect& rect,
-              int size, float scale, Color color, TextAnchor anchor);
+    void draw(QuadBatch& batch, const std::vector<TextRun>& runs, const PixelRect& rect, int size,
+              float scale, Color color, TextAnchor anchor);
     // Lets go of pieces not drawn in the last few frames.
     void endFrame();
 

@@ -12,6 +12,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/driving_controls.h"
+#include "runtime/engine/log_capture.h"
 #include "runtime/window/canvas_layout.h"
 #include "window/window_fixture.h"
 
@@ -49,7 +50,8 @@ class CanvasDrawing : public testing_support::WindowTest {
     }
     // The window pixel at a point of the canvas.
     Vector2 onWindow(Vector2 anchor) const {
-        return {anchor.x * static_cast<float>(kWidth), (1.0f - anchor.y) * static_cast<float>(kHeight)};
+        return {anchor.x * static_cast<float>(kWidth),
+                (1.0f - anchor.y) * static_cast<float>(kHeight)};
     }
     Color at(const engine::FramePixels& frame, Vector2 anchor) const {
         const Vector2 p = onWindow(anchor);
@@ -180,6 +182,26 @@ TEST_F(CanvasDrawing, ResizingChangesTheScreenAndFocusLossPausesTheGame) {
     SDL_PushEvent(&lost);
     drawFrame();
     EXPECT_FALSE(services.application.paused());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasDrawing, WithoutTheFontTheWindowSaysSoOnceAndGoesOn) {
+    runtime.reset();
+    engine::LogCapture log;
+    engine::DesktopDef def;
+    def.window = {.title = "no font", .width = kWidth, .height = kHeight, .vsync = false};
+    def.sound = false;
+    def.fontFolder = "/nonexistent-fonts";
+    runtime = engine::DesktopRuntime::open(def, services, openError);
+    ASSERT_TRUE(runtime) << openError;
+    widget<engine::ui::Text>("Label", {0.5f, 0.5f}).setText("hello");
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("no font at /nonexistent-fonts/DejaVuSans.ttf"));
 }
 
 }  // namespace

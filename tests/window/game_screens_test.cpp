@@ -147,4 +147,3 @@ TEST_F(GameScreens, AnAutoplayedLevelShowsTheCarInTheMiddleAndTheHudTexts) {
 }
 
 }  // namespace
-

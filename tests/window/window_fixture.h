@@ -18,7 +18,8 @@ class WindowTest : public GameTest {
     explicit WindowTest(int width = 640, int height = 360, std::vector<engine::Shortcut> keys = {})
         : kWidth(width), kHeight(height) {
         engine::DesktopDef def;
-        def.window = {.title = "drive-game tests", .width = width, .height = height, .vsync = false};
+        def.window = {
+            .title = "drive-game tests", .width = width, .height = height, .vsync = false};
         def.sound = false;
         def.shortcuts = std::move(keys);
         runtime = engine::DesktopRuntime::open(def, services, openError);
