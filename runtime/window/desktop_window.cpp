@@ -32,6 +32,18 @@ std::string displayDrivers() {
     return drivers + "KMSDRM";
 }
 
+// A display server still closing an earlier connection now and then refuses
+// the next one for a moment (seen with Xvfb): a few tries, a little apart.
+bool startVideo() {
+    constexpr int kTries = 4;
+    constexpr Uint32 kApartMilliseconds = 25;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+        SDL_Delay(kApartMilliseconds);
+    }
+    return false;
+}
+
 // Adaptive vsync first (a late frame is shown at once instead of waiting a
 // whole refresh), then plain vsync.
 bool enableVsync() {
@@ -47,7 +59,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDef& def, std::st
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const std::string drivers = displayDrivers();
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!startVideo()) {
         error =
             SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER")
                 ? sdlError("no display to open a window on")
