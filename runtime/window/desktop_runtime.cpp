@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "platform/engine/log.h"
+#include "platform/engine/time.h"
 #include "platform/rendering/camera.h"
 #include "platform/touch_controls.h"
+#include "runtime/gui/recording_gui.h"
 #include "runtime/services/stand_in_services.h"
 #include "runtime/window/audio_mixer.h"
 #include "runtime/window/camera_projection.h"
@@ -18,7 +20,6 @@
 #include "runtime/window/quad_batch.h"
 #include "runtime/window/scene_renderer.h"
 #include "runtime/window/text_painter.h"
-#include "runtime/window/window_gui.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ DesktopRuntime::DesktopRuntime(std::unique_ptr<DesktopWindow> window, const Desk
       text_(std::make_unique<TextPainter>(def.fontFolder)),
       pointer_(std::make_unique<PointerInput>()),
       devices_(std::make_unique<DeviceInput>(services.input, def.shortcuts)),
-      gui_(std::make_unique<WindowGui>()),
+      gui_(std::make_unique<RecordingGui>()),
       guiInstall_(std::make_unique<ServiceInstall<Gui>>(*gui_)),
       paced_(def.window.vsync) {
     if (def.sound) {
@@ -209,8 +210,10 @@ void DesktopRuntime::writeAxes() {
     if (look.y != 0.0f) touch.setAxis(TouchControls::kCameraY, look.y);
 }
 
+// The labels of the frame that just ran; a frame that drew none shows none.
 void DesktopRuntime::drawLabels() {
-    for (const WindowGui::Label& label : gui_->labels()) {
+    if (gui_->frame() != Time::frameCount()) return;
+    for (const RecordingGui::Label& label : gui_->labels()) {
         const PixelRect rect{label.rect.x, label.rect.y, label.rect.width, label.rect.height};
         const int size = label.style.fontSize > 0 ? label.style.fontSize : kDefaultLabelSize;
         text_->draw(*batch_, plainText(label.text), rect, size, 1.0f, label.style.textColor,

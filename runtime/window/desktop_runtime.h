@@ -20,7 +20,7 @@ class SceneRenderer;
 class QuadBatch;
 class TextPainter;
 class PointerInput;
-class WindowGui;
+class RecordingGui;
 
 struct DesktopDef {
     WindowDef window;
@@ -85,7 +85,7 @@ class DesktopRuntime {
     std::unique_ptr<TextPainter> text_;
     std::unique_ptr<PointerInput> pointer_;
     std::unique_ptr<DeviceInput> devices_;
-    std::unique_ptr<WindowGui> gui_;
+    std::unique_ptr<RecordingGui> gui_;
     std::unique_ptr<ServiceInstall<Gui>> guiInstall_;
     std::unique_ptr<AudioMixer> audio_;
     std::vector<void*> pads_;

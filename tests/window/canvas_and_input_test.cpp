@@ -205,3 +205,23 @@ TEST_F(CanvasDrawing, WithoutTheFontTheWindowSaysSoOnceAndGoesOn) {
 }
 
 }  // namespace
+
+#include "driving/fpsDisplay.h"
+
+namespace {
+
+TEST_F(CanvasDrawing, TheFpsReadoutShowsOverTheScene) {
+    engine::createObject("Fps").addComponent<fpsDisplay>();
+    drawFrame();
+    const engine::FramePixels frame = drawFrame();
+    int white = 0;
+    for (int y = 240; y < 290; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Color c = colorAt(frame, x, y);
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+        }
+    }
+    EXPECT_GT(white, 20);
+}
+
+}  // namespace
