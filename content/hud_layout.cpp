@@ -1,5 +1,6 @@
 #include "content/hud_layout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ enum class Look {
 };
 
 struct Part {
+    // The object's name, or a path of names ("Pause/HomeButton") where the
+    // name alone is not enough: each name is looked for below the one before.
     const char* name;
     Look look;
     ScreenRect rect;
@@ -81,10 +84,11 @@ const std::vector<Part> kHudParts{
     {"Pause", Look::Panel, fullScreen(), kDim, "PAUSED", 96},
     {"HomeButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction, "HOME", 52},
     {"Complete", Look::Panel, fullScreen(), kDim, "LEVEL COMPLETE", 110},
-    {"NextButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kGo, "NEXT", 56},
-    {"Fail", Look::Panel, fullScreen(), kDim, "LEVEL FAILED", 110},
-    {"RestartButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction, "RESTART",
+    {"Complete/NextButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kGo, "NEXT",
      56},
+    {"Fail", Look::Panel, fullScreen(), kDim, "LEVEL FAILED", 110},
+    {"Fail/RestartButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction,
+     "RESTART", 56},
     {"Loading", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Loading...", 64},
     {"OutOfFuel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "OUT OF FUEL", 60},
     {"error", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Something went wrong", 44},
@@ -168,10 +172,21 @@ void place(engine::GameObject& object, const Part& part) {
     }
 }
 
+engine::GameObject* findPath(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* at = &root;
+    std::size_t from = 0;
+    while (at && from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        at = findBelow(*at, path.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return at;
+}
+
 void layOut(engine::GameObject& root, const std::vector<Part>& parts) {
     root.addComponent<engine::ui::Canvas>();
     for (const Part& part : parts) {
-        if (engine::GameObject* object = findBelow(root, part.name)) place(*object, part);
+        if (engine::GameObject* object = findPath(root, part.name)) place(*object, part);
     }
 }
 
