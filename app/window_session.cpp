@@ -18,8 +18,10 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// Our driver reads the result this long before going on.
+// Our driver reads the result this long before going on, and the objective
+// this long before putting it away.
 constexpr double kResultPause = 3.0;
+constexpr double kObjectivePause = 2.0;
 
 bool shown(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
@@ -65,6 +67,17 @@ void WindowSession::offerStart() {
     QuickStart::build(describe(plan_), plan_.options.autoplay, [this] { start(); });
 }
 
+void WindowSession::dismissObjective() {
+    const UiManagerObject* hud = UiManagerObject::instance.get();
+    if (!hud || !shown(hud->ObjectivePannel)) {
+        objectiveSince_ = -1.0;
+        return;
+    }
+    const double now = engine::Time::realtimeSinceStartup();
+    if (objectiveSince_ < 0) objectiveSince_ = now;
+    if (now - objectiveSince_ >= kObjectivePause) tap(hud->ObjectivePannel, "DismissButton");
+}
+
 void WindowSession::goOnAfterResult() {
     const UiManagerObject* hud = UiManagerObject::instance.get();
     const bool complete = hud && shown(hud->Complete);
@@ -93,6 +106,7 @@ bool WindowSession::step() {
     offerStart();
     if (plan_.options.autoplay) {
         pilot_.drive();
+        dismissObjective();
         goOnAfterResult();
     }
     if (virtualClock_) {

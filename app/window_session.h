@@ -21,8 +21,8 @@ struct WindowOptions {
 // The game in the window: the boot screens, the start screen (or the menu's
 // own screens once it has them), the gameplay scene with its HUD, and back,
 // for as long as the player likes. With autoplay our driver plays: it presses
-// Play, drives every level and goes on with Next (or Restart after a failed
-// level) a few seconds after the result.
+// Play, puts the objective away once read, drives every level and goes on
+// with Next (or Restart after a failed level) a few seconds after the result.
 class WindowSession {
   public:
     // On a virtual clock every frame is 1/60 s of game time (tests); else the
@@ -41,6 +41,7 @@ class WindowSession {
   private:
     void offerStart();
     void start();
+    void dismissObjective();
     void goOnAfterResult();
 
     engine::Engine& engine_;
@@ -51,4 +52,5 @@ class WindowSession {
     Autopilot pilot_;
     const void* offeredIn_ = nullptr;
     double resultSince_ = -1.0;
+    double objectiveSince_ = -1.0;
 };
