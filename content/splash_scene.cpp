@@ -1,4 +1,5 @@
 #include "content/scene_builders.h"
+#include "content/title_card.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
 #include "state/Splash.h"
@@ -18,6 +19,7 @@ void buildSplashScreen() {
 // keeps itself alive when created.
 void buildSplashScene() {
     buildSplashScreen();
+    buildTitleCard("drive-game", "Loading...");
     buildSoundManager();
 }
 
