@@ -104,7 +104,14 @@ void setColor(int location, Color c) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : lit_(kVertexShader, kFragmentShader) {}
+SceneRenderer::SceneRenderer() : lit_(kVertexShader, kFragmentShader) {
+    if (!lit_.valid()) return;
+    uniforms_ = {lit_.uniform("model"),   lit_.uniform("viewProjection"),
+                 lit_.uniform("color"),   lit_.uniform("emission"),
+                 lit_.uniform("toLight"), lit_.uniform("lightColor"),
+                 lit_.uniform("ambient"), lit_.uniform("eye"),
+                 lit_.uniform("haze"),    lit_.uniform("hazeDensity")};
+}
 
 void SceneRenderer::collect(const Camera& camera, const Matrix4x4& view) {
     for (const Renderer* renderer : findObjectsOfType<Renderer>()) {
@@ -153,15 +160,15 @@ void SceneRenderer::setLight() const {
         light ? light->transform().forward() : Vector3{0.35f, -0.85f, 0.4f}.normalized();
     const Color color = light ? light->color() * light->intensity() : Color{0.9f, 0.88f, 0.8f};
     const Vector3 toLight = -direction;
-    glUniform3f(lit_.uniform("toLight"), toLight.x, toLight.y, toLight.z);
-    setColor(lit_.uniform("lightColor"), color);
-    setColor(lit_.uniform("ambient"), Color{0.38f, 0.40f, 0.45f});
+    glUniform3f(uniforms_.toLight, toLight.x, toLight.y, toLight.z);
+    setColor(uniforms_.lightColor, color);
+    setColor(uniforms_.ambient, Color{0.38f, 0.40f, 0.45f});
 }
 
 void SceneRenderer::drawItem(const Item& item) const {
-    glUniformMatrix4fv(lit_.uniform("model"), 1, GL_FALSE, item.model.m);
-    glUniform4f(lit_.uniform("color"), item.color.r, item.color.g, item.color.b, item.color.a);
-    setColor(lit_.uniform("emission"), item.emission);
+    glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, item.model.m);
+    glUniform4f(uniforms_.color, item.color.r, item.color.g, item.color.b, item.color.a);
+    setColor(uniforms_.emission, item.emission);
     if (isTwoSided(item.shape)) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -187,10 +194,10 @@ void SceneRenderer::draw(const Camera* camera, int width, int height) {
     const Vector3 eye = camera->transform().position();
 
     lit_.use();
-    glUniformMatrix4fv(lit_.uniform("viewProjection"), 1, GL_FALSE, viewProjection.m);
-    glUniform3f(lit_.uniform("eye"), eye.x, eye.y, eye.z);
-    setColor(lit_.uniform("haze"), sky);
-    glUniform1f(lit_.uniform("hazeDensity"), kHazeDensity);
+    glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(uniforms_.eye, eye.x, eye.y, eye.z);
+    setColor(uniforms_.haze, sky);
+    glUniform1f(uniforms_.hazeDensity, kHazeDensity);
     setLight();
 
     // Faces whose first edges turn clockwise on screen face the camera: the

@@ -48,7 +48,14 @@ class SceneRenderer {
     void setLight() const;
     void drawItem(const Item& item) const;
 
+    // Where the lit program takes its inputs.
+    struct Uniforms {
+        int model, viewProjection, color, emission, toLight, lightColor, ambient, eye, haze,
+            hazeDensity;
+    };
+
     GlProgram lit_;
+    Uniforms uniforms_{};
     ShapeMeshes meshes_;
     std::vector<Item> opaque_;
     std::vector<Item> blended_;
