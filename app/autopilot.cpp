@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ObjectiveZone.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
+#include "gameplay/ObjectiveZone.h"
 #include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
@@ -66,6 +66,8 @@ void Autopilot::drive() {
     GameManager* vehicles = GameManager::Instance.get();
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (!vehicles || !hud || running(hud->Complete.get()) || running(hud->Fail.get())) return;
+    // The objective read, the player confirms it and gets the controls back.
+    if (running(hud->ObjectivePannel.get())) tap(*hud->ObjectivePannel, "DismissButton");
     engine::GameObject* car = vehicles->CurrentCar.get();
     if (!car && LevelManager::instace) car = LevelManager::instace->SelectedPlayer.get();
     if (!car) return;
@@ -94,7 +96,7 @@ std::optional<Autopilot::Target> Autopilot::objectiveTarget() const {
         if (!running(objective.get())) continue;
         if (const auto* zone = objective->getComponent<ObjectiveZone>()) {
             Target target{objective->transform().position(), std::nullopt,
-                          zone->kind == content::ObjectiveKind::Park};
+                          zone->kind == ObjectiveZone::Kind::Park};
             if (zone->next) target.after = zone->next->transform().position();
             return target;
         }
@@ -178,8 +180,11 @@ void Autopilot::pressGetIn() {
 
 void Autopilot::pressGetOut() {
     const UiManagerObject* hud = UiManagerObject::instance.get();
-    if (!hud || !hud->panels.CarControle) return;
-    if (auto* button = hud->panels.CarControle->getComponentInChildren<engine::ui::Button>()) {
-        button->click();
-    }
+    if (hud && hud->panels.CarControle) tap(*hud->panels.CarControle, "GetOutButton");
+}
+
+void Autopilot::tap(const engine::GameObject& panel, const char* name) {
+    const engine::Transform* found = panel.transform().find(name);
+    auto* button = found ? found->gameObject().getComponent<engine::ui::Button>() : nullptr;
+    if (button) button->click();
 }

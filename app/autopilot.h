@@ -16,8 +16,9 @@ class DrivingButton;
 }  // namespace engine
 
 // Our driver for headless sessions. It plays through the player's own inputs:
-// the walking joystick, the HUD's get-in and get-out buttons and the driving
-// pedals, steering and handbrake. Each frame it walks to the vehicle's handle,
+// the walking joystick, the HUD's buttons (the objective panel's dismiss, get
+// in, get out) and the driving pedals, steering and handbrake. Each frame it
+// confirms the objective panel when it is up, walks to the vehicle's handle,
 // gets in, drives to the live objective or checkpoint (steering toward it,
 // braking for the turn that follows), stops and gets out where the objective
 // asks for it, and throws the car into a handbrake slide on long open turns.
@@ -45,6 +46,8 @@ class Autopilot {
     static void press(const engine::Ref<engine::DrivingButton>& button, bool held);
     static void pressGetIn();
     static void pressGetOut();
+    // Taps the named button under a panel, as a finger would.
+    static void tap(const engine::GameObject& panel, const char* name);
 
     std::vector<engine::Vector3> freeRound_;
     engine::Ref<RCCButtons_Newe> controls_;

@@ -4,6 +4,7 @@
 
 #include "app/menu_choices.h"
 #include "app/offline_ads.h"
+#include "app/stop_signals.h"
 #include "content/scene_list.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// The session's waits count real time on the virtual clock, which a paused game
+// (the fail panel freezes it) cannot stop; at time scale 1 it is game time.
 constexpr double kBootLimit = 60.0;
 constexpr double kFreeSeconds = 60.0;
 // A level's timer fails it at its limit; this much more and the session gives up.
@@ -28,6 +31,10 @@ const std::vector<engine::Vector3> kFreeRound{{50, 0, -150}, {150, 0, -150}, {15
 
 bool shown(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->activeSelf();
+}
+
+double sessionTime() {
+    return engine::Time::realtimeSinceStartup();
 }
 
 }  // namespace
@@ -55,25 +62,49 @@ int GameSession::run() {
     engine::GameObject& mediation = engine::createObject("Mediation");
     engine::keepAcrossSceneLoads(mediation);
     ads_ = &mediation.addComponent<OfflineAds>();
-    if (!bootToMenu() || !storeChoices()) return 1;
+    if (!bootToMenu()) {
+        if (!stopSignal()) return 1;
+        fmt::print("drive-game: stopped during the boot\n");
+        return 128 + stopSignal();
+    }
+    if (!storeChoices()) return 1;
     const int coinsBefore = PrefsManager::GetCoinsValue();
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
-    return result == Result::Failed || result == Result::Unfinished ? 3 : 0;
+    switch (result) {
+        case Result::Failed:
+        case Result::Unfinished:
+            return 3;
+        case Result::Stopped:
+            return 128 + stopSignal();
+        default:
+            return 0;
+    }
 }
 
-void GameSession::frame() {
+// The timeline is written before the scene line is printed, so whoever sees a
+// scene line on the output finds the timeline on disk up to that frame.
+bool GameSession::frame() {
     if (plan_.options.autoplay) pilot_.drive();
     engine_.advance(kFrame);
-    transitions_.poll();
     timeline_.poll(ads_);
+    transitions_.poll();
+    return stopSignal() == 0;
+}
+
+bool GameSession::settle(double seconds) {
+    const double until = sessionTime() + seconds;
+    while (sessionTime() < until) {
+        if (!frame()) return false;
+    }
+    return true;
 }
 
 bool GameSession::bootToMenu() {
     engine::scenes::loadAsync(content::IntroBuildIndex);
-    while (engine::Time::time() < kBootLimit) {
-        frame();
+    while (sessionTime() < kBootLimit) {
+        if (!frame()) return false;
         if (engine::scenes::active().name() == content::MenuScene) return true;
     }
     fmt::print(stderr, "drive-game: the boot did not reach the menu in {:.0f} s\n", kBootLimit);
@@ -94,24 +125,23 @@ std::optional<GameSession::Result> GameSession::outcome() const {
     return std::nullopt;
 }
 
+// Free mode ends only on its time or a failure (the lake fails it too).
 GameSession::Result GameSession::play() {
-    const double start = engine::Time::time();
+    const double start = sessionTime();
     const double limit = plan_.options.seconds.value_or(
         plan_.options.free ? kFreeSeconds : plan_.timeLimit + kLevelGrace);
-    while (engine::Time::time() - start < limit) {
-        frame();
-        if (plan_.options.free) continue;
+    while (sessionTime() - start < limit) {
+        if (!frame()) return Result::Stopped;
         if (const std::optional<Result> result = outcome()) {
-            const double settled = engine::Time::time() + kResultSettle;
-            while (engine::Time::time() < settled) frame();
-            return *result;
+            return settle(kResultSettle) ? *result : Result::Stopped;
         }
     }
     return plan_.options.free ? Result::Finished : Result::Unfinished;
 }
 
 void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) const {
-    static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished"};
+    static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished",
+                                               "stopped"};
     const std::string what = plan_.options.free ? std::string("free mode")
                                                 : fmt::format("level {}", plan_.options.level);
     fmt::print("drive-game: {} {} after {:.1f} s of game time in vehicle {} ({})\n", what,

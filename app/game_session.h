@@ -34,13 +34,16 @@ class GameSession {
     int run();
 
   private:
-    enum class Result { Complete, Failed, Unfinished, Finished };
+    enum class Result { Complete, Failed, Unfinished, Finished, Stopped };
 
     bool bootToMenu();
     bool storeChoices() const;
     Result play();
     std::optional<Result> outcome() const;
-    void frame();
+    // Runs one frame; false once a stop signal has come.
+    bool frame();
+    // Frames until `seconds` of session time have passed or a stop signal comes.
+    bool settle(double seconds);
     void printSummary(Result result, double playedSeconds, int coinsBefore) const;
 
     engine::Engine& engine_;

@@ -4,6 +4,7 @@
 
 #include "app/game_session.h"
 #include "app/session_setup.h"
+#include "app/stop_signals.h"
 #include "content/scene_list.h"
 #include "runtime/engine/engine.h"
 #include "runtime/preferences/data_folder.h"
@@ -27,5 +28,6 @@ int runHeadless(const HeadlessOptions& options) {
     const SessionPlan plan{options, content};
     content::registerGameScenes(engine, std::move(content));
     GameSession session(engine, services.analytics, plan);
+    installStopSignals();
     return session.run();
 }

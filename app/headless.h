@@ -16,13 +16,15 @@ struct HeadlessOptions {
     bool free = false;
     int vehicle = 0;
     bool autoplay = false;
-    // Game time to play; empty: a level runs to its end, free mode for a minute.
+    // Seconds to play, on the session's clock, which runs on while the game is
+    // paused; empty: a level runs to its end, free mode for a minute.
     std::optional<double> seconds;
 };
 
 // Boots the game's scenes on the virtual clock up to the menu, stores the
 // choices as the menu would, plays the gameplay scene, prints each scene change
 // with its game time and a short summary. Returns the process exit code: 0 a
-// completed level or a finished free run, 3 a failed or unfinished level, 1 an
-// error, 2 bad usage.
+// completed level or a finished free run, 3 a failed run or an unfinished level,
+// 1 an error, 2 bad usage, 128 + the signal for a run stopped by SIGINT or
+// SIGTERM (which still prints its summary).
 int runHeadless(const HeadlessOptions& options);

@@ -1,6 +1,8 @@
 // drive-game: the game's command-line entry point.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 #include "app/headless.h"
 #include "app/prefs_command.h"
 #include "app/window_play.h"
@@ -15,6 +17,9 @@ constexpr double kMaxSeconds = 1e7;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line reaches a pipe or a file as it is printed, so a stopped or
+    // crashed run leaves everything it said so far.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     CLI::App app{
         "drive-game: a single-player driving game (in a window, or headless for tests, "
         "simulated sessions and tools)"};
@@ -31,7 +36,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, kMaxIndex));
     app.add_flag("--autoplay", headless.autoplay, "Let our driver play the session");
     app.add_option("--seconds", headless.seconds,
-                   "Game time to play (default: a level to its end, free mode 60)")
+                   "Seconds to play, counted on while the game is paused (default: a level "
+                   "to its end, free mode 60)")
         ->check(CLI::Range(0.001, kMaxSeconds))
         ->needs(headlessFlag);
     app.add_option("--timeline", headless.timelineFile,

@@ -36,7 +36,8 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     if (!file_.is_open()) return;
     nlohmann::json line{{"t", fmt::format("{:.3f}", engine::Time::time())}, {"kind", kind}};
     line["details"] = std::move(details);
-    file_ << line.dump() << '\n';
+    // Flushed line by line: a stopped or crashed run keeps what it saw.
+    file_ << line.dump() << '\n' << std::flush;
 }
 
 void SessionTimeline::changed(const std::string& key, const std::string& kind,

@@ -1,6 +1,11 @@
 # Shared settings for the project's own targets.
 
-set(DRIVE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor)
+set(DRIVE_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# Errors only where we choose them (our CI presets): a compiler release we have
+# not met may warn where it should not, and a plain build must still succeed.
+if(DRIVE_WARNINGS_AS_ERRORS)
+    list(APPEND DRIVE_WARNINGS -Werror)
+endif()
 
 if(DRIVE_SANITIZERS)
     add_compile_options(-fsanitize=${DRIVE_SANITIZERS} -fno-omit-frame-pointer -fno-sanitize-recover=all)

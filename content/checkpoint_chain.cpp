@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "content/scene_parts.h"
+#include "driving/Rotate.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
 #include "platform/physics/box_collider.h"
@@ -19,6 +20,8 @@ Checkpoint& buildGate(engine::Transform& chain, engine::Vector3 at, float radius
     volume.setSize({2 * radius, 4.0f, 2 * radius});
     volume.setTrigger(true);
     addLook(gate, engine::Shape::Box, {2 * radius, 4.0f, 2 * radius}, palette::kGate);
+    // The ring the player aims through spins in the gate's plane.
+    child("Ring", gate.transform()).addComponent<Rotate>();
     auto& checkpoint = gate.addComponent<Checkpoint>();
     checkpoint.IsFinalCheckPoint = final;
     return checkpoint;

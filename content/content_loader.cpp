@@ -1,11 +1,12 @@
 #include "content/content_loader.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "content/data_reader.h"
 
-#ifndef DRIVE_CONTENT_DIR
-#define DRIVE_CONTENT_DIR "content/data"
+#ifndef DRIVE_DATA_FROM_PROGRAM
+#define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
 #endif
 
 namespace content {
@@ -113,7 +114,12 @@ std::filesystem::path contentFolder() {
     if (const char* folder = std::getenv("DRIVE_GAME_CONTENT_DIR"); folder && *folder) {
         return folder;
     }
-    return DRIVE_CONTENT_DIR;
+    // The running program's own file, wherever it was installed or moved to.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path base =
+        error ? std::filesystem::current_path(error) : program.parent_path();
+    return (base / DRIVE_DATA_FROM_PROGRAM).lexically_normal();
 }
 
 GameContent loadGameContent(const std::filesystem::path& folder) {

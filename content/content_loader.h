@@ -24,7 +24,9 @@ class DataError : public std::runtime_error {
 inline constexpr const char* kTownFile = "town.json";
 inline constexpr const char* kLevelsFile = "levels.json";
 
-// The folder of the shipped data files; DRIVE_GAME_CONTENT_DIR overrides it.
+// The folder of the shipped data files: $DRIVE_GAME_CONTENT_DIR when set, else
+// the game's data folder beside the running program's (share/drive-game next
+// to bin/, in an install and in the build tree alike).
 std::filesystem::path contentFolder();
 
 // Reads the town and the levels of list 0 from a folder; throws DataError.

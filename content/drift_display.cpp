@@ -25,8 +25,10 @@ engine::ui::Text& text(const std::string& name, engine::Transform& parent) {
 
 }  // namespace
 
+// Built inactive and shown once whole, so the display's creation finds every
+// part in place, in a scene builder or outside one.
 DriftCanvasManager& buildDriftDisplay() {
-    engine::GameObject& root = engine::createObject("DriftCanvas");
+    engine::GameObject& root = hiddenChild("DriftCanvas", nullptr);
     engine::Transform& at = root.transform();
     auto& display = root.addComponent<DriftCanvasManager>();
     sound(root, "DriftGood");
@@ -43,6 +45,7 @@ DriftCanvasManager& buildDriftDisplay() {
     display.audioCoin = sound(child("CoinSound", at), "Coins");
     display.audio4x = sound(child("Sound4x", at), "Multiplier4");
     display.FreeFlight = hiddenChild("FreeFlight", &at);
+    root.setActive(true);
     return display;
 }
 

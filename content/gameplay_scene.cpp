@@ -10,11 +10,9 @@
 #include "content/scene_parts.h"
 #include "content/town_builder.h"
 #include "driving/DriftCanvasManager.h"
-#include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/OpenWorldManager.h"
-#include "gameplay/TimeController.h"
 #include "gameplay/TpsTriger.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/character.h"
@@ -25,7 +23,7 @@
 #include "platform/rendering/sky.h"
 #include "platform/timeline.h"
 #include "platform/vehicle/chase_camera.h"
-#include "runtime/character/character_template.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {
@@ -90,8 +88,9 @@ OpenWorldManager& buildOpenWorld(const TownData& town) {
     return open;
 }
 
-void buildVehicleManager(const TownData& town, const Cameras& cameras,
-                         engine::GameObject& character, engine::NavigationMarkers& markers) {
+GameManager& buildVehicleManager(const TownData& town, const Cameras& cameras,
+                                 engine::GameObject& character,
+                                 engine::NavigationMarkers& markers) {
     auto& vehicles = engine::createObject("GameManager").addComponent<GameManager>();
     vehicles.TPSPlayer = character;
     vehicles.TpsCamera = cameras.tps->transform();
@@ -106,6 +105,14 @@ void buildVehicleManager(const TownData& town, const Cameras& cameras,
     }
     vehicles.DefaultCarPositionInTps =
         pointAt("DeliveryOnFoot", nullptr, town.freeCar.position + engine::Vector3{0, 1, 8}, 90);
+    return vehicles;
+}
+
+HudDef hudFor(const GameContent& content) {
+    HudDef def;
+    def.totalLevels = static_cast<int>(content.levels.size());
+    for (const LevelData& level : content.levels) def.timeLimits.push_back(level.timeLimit);
+    return def;
 }
 
 // The day's sun and sky, and the night's, for the level manager's switch; the
@@ -133,7 +140,7 @@ void buildDayAndNight(LevelManager& manager) {
 
 }  // namespace
 
-void buildGamePlayScene(const GameContent& content) {
+GamePlayParts buildGamePlayScene(const GameContent& content) {
     buildTown(content.town);
     const Cameras cameras = buildCameras();
     engine::GameObject& canvas = engine::createObject("NavigationCanvas");
@@ -141,17 +148,10 @@ void buildGamePlayScene(const GameContent& content) {
         engine::createObject("NavigationMarkers").addComponent<engine::NavigationMarkers>();
     markers.markerCanvas = canvas;
 
-    HudButtons buttons;
-    UiManagerObject& hud = buildHud(static_cast<int>(content.levels.size()), buttons);
-    layOutHud(hud.gameObject());
-    auto& limits = *hud.TimeBar->getComponent<TimeController>();
-    for (const LevelData& level : content.levels)
-        limits.timeToCompleteLevels.push_back(level.timeLimit);
-    auto& controls = engine::createObject("GameControl").addComponent<GameControl>();
-    controls.getInVehicle = buttons.getIn->gameObject();
-
     engine::GameObject& character = buildCharacter();
-    buildVehicleManager(content.town, cameras, character, markers);
+    GameManager& vehicles = buildVehicleManager(content.town, cameras, character, markers);
+    UiManagerObject& hud = buildHud(hudFor(content), vehicles);
+    layOutHud(hud.gameObject());
 
     auto& manager = engine::createObject("LevelManager").addComponent<LevelManager>();
     manager.Levels = buildLevels(content.levels, markers);
@@ -161,11 +161,12 @@ void buildGamePlayScene(const GameContent& content) {
     manager.canvashud = canvas;
     manager.vehicleCamera = cameras.chase;
     manager.Tpscamera = cameras.tps;
-    manager.OpenWorldManager = buildOpenWorld(content.town);
+    OpenWorldManager& openWorld = buildOpenWorld(content.town);
+    manager.OpenWorldManager = openWorld;
     manager.driftCanvasManagerNow = buildDriftDisplay();
     layOutDriftDisplay(manager.driftCanvasManagerNow->gameObject());
     buildDayAndNight(manager);
-    bindHudButtons(buttons);
+    return {hud, manager, vehicles, openWorld};
 }
 
 }  // namespace content

@@ -15,6 +15,6 @@ inline constexpr float kVehicleOriginHeight = 0.5f;
 // "Vehicle" with its chassis tagged "Player", the get-in handle ("Carhandle")
 // on its left, exit and delivery points, parked marker, lights, shadow; parked
 // until the player gets in. Painted in the colour of its garage slot.
-engine::Template garageVehicleTemplate(const VehicleData& vehicle, std::size_t slot);
+engine::Template garageVehicleTemplate(const VehicleData& vehicle, std::size_t slot = 0);
 
 }  // namespace content

@@ -3,12 +3,18 @@
 #include <string>
 
 #include "content/scene_parts.h"
+#include "driving/SetBehaviourState.h"
+#include "driving/fpsDisplay.h"
 #include "gameplay/Countdowntimer.h"
+#include "gameplay/ExtraTimeOffer.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GetInOutButtons.h"
 #include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/TimeController.h"
 #include "gameplay/UiManagerObject.h"
+#include "gameplay/hornbtn.h"
+#include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/image.h"
@@ -17,17 +23,33 @@
 namespace content {
 namespace {
 
-engine::ui::Button& button(const std::string& name, engine::Transform& parent) {
-    return child(name, parent).addComponent<engine::ui::Button>();
-}
+// How long the frame-time readout stays up after the scene starts.
+constexpr float kReadoutSeconds = 10.0f;
 
 template <class T>
 T& widget(const std::string& name, engine::Transform& parent) {
     return child(name, parent).addComponent<T>();
 }
 
+// Sounds while held.
+void buildHorn(engine::Transform& set) {
+    auto& press = widget<engine::DrivingButton>("HornButton", set);
+    auto& horn = press.gameObject().addComponent<hornbtn>();
+    horn.horn = press.gameObject().addComponent<engine::AudioSource>();
+    horn.horn->setClip({"horn", 1.2f});
+    horn.horn->setLoop(true);
+    press.onPress.addListener([horn = engine::Ref<hornbtn>(&horn)] {
+        if (horn) horn->playhorn();
+    });
+    press.onRelease.addListener([horn = engine::Ref<hornbtn>(&horn)] {
+        if (horn) horn->stophorn();
+    });
+}
+
 // Pedals, steering buttons and the steering wheel, handed to the vehicles by
-// the driving buttons' component; the nitrous gauge and its charges beside them.
+// the driving buttons' component; the nitro button, the nitrous gauge and its
+// charges beside them. The ad offer for more charges is the reward
+// dispatcher's to bind.
 void buildDrivingControls(UiManagerObject& hud, engine::Transform& set) {
     auto& controls = set.gameObject().addComponent<RCCButtons_Newe>();
     controls.raceButton = widget<engine::DrivingButton>("RaceButton", set);
@@ -36,100 +58,135 @@ void buildDrivingControls(UiManagerObject& hud, engine::Transform& set) {
     controls.rightButton = widget<engine::DrivingButton>("RightButton", set);
     controls.handbrakeButton = widget<engine::DrivingButton>("HandbrakeButton", set);
     controls.steeringWheel = widget<engine::SteeringWheel>("SteeringWheel", set);
+    onTap(button("NitroButton", set), controls, [](RCCButtons_Newe& nitro) { nitro.setNos(true); });
     hud.NosFiller = widget<engine::ui::Image>("NosFiller", set);
     hud.NosCountText = widget<engine::ui::Text>("NosCountText", set);
     hud.NosButton = hiddenChild("NosButton", &set);
+    buildHorn(set);
 }
 
-void buildControlSets(UiManagerObject& hud, engine::Transform& at, HudButtons& buttons) {
+void buildControlSets(UiManagerObject& hud, GetInOutButtons& switches, engine::Transform& at) {
     hud.panels.CarControle = child("CarControle", at);
-    buttons.getOut = button("GetOutButton", hud.panels.CarControle->transform());
-    buildDrivingControls(hud, hud.panels.CarControle->transform());
+    engine::Transform& driving = hud.panels.CarControle->transform();
+    onTap(button("GetOutButton", driving), switches, &GetInOutButtons::GetOut);
+    onTap(button("PauseButton", driving), hud, &UiManagerObject::ShowPause);
+    buildDrivingControls(hud, driving);
     hud.panels.CarControle->setActive(false);
+
     hud.panels.TpsControle = child("TpsControle", at);
-    engine::GameObject& getIn = hiddenChild("GetInButton", &at);
-    buttons.getIn = getIn.addComponent<engine::ui::Button>();
+    onTap(button("PauseButton", hud.panels.TpsControle->transform()), hud,
+          &UiManagerObject::ShowPause);
     hud.Driftbutton = button("Driftbutton", at);
 }
 
-void buildResultPanels(UiManagerObject& hud, engine::Transform& at, HudButtons& buttons) {
+// The control relay, with the get-in button that the character's proximity
+// trigger shows and hides.
+void buildGetIn(GetInOutButtons& switches, engine::Transform& at) {
+    engine::GameObject& getIn = hiddenChild("GetInButton", &at);
+    onTap(getIn.addComponent<engine::ui::Button>(), switches, &GetInOutButtons::GetIn);
+    engine::createObject("GameControl").addComponent<GameControl>().getInVehicle = getIn;
+}
+
+void buildResultPanels(UiManagerObject& hud, engine::Transform& at) {
     hud.ObjectivePannel = hiddenChild("ObjectivePannel", &at);
-    hud.ObjectiveText =
-        child("ObjectiveText", hud.ObjectivePannel->transform()).addComponent<engine::ui::Text>();
-    hud.LevelRewardText =
-        child("LevelRewardText", hud.ObjectivePannel->transform()).addComponent<engine::ui::Text>();
+    engine::Transform& objective = hud.ObjectivePannel->transform();
+    hud.ObjectiveText = widget<engine::ui::Text>("ObjectiveText", objective);
+    hud.LevelRewardText = widget<engine::ui::Text>("LevelRewardText", objective);
+    onTap(button("DismissButton", objective), hud, &UiManagerObject::HideObjectivePannel);
+
+    hud.panels.RateUsPanel = hiddenChild("RateUsPanel", &at);
+    hideOnTap(button("LaterButton", hud.panels.RateUsPanel->transform()), *hud.panels.RateUsPanel);
+
     hud.Pause = hiddenChild("Pause", &at);
+    engine::Transform& pause = hud.Pause->transform();
+    onTap(button("ResumeButton", pause), hud, &UiManagerObject::Resume);
+    onTap(button("RestartButton", pause), hud, &UiManagerObject::Restart);
+    onTap(button("HomeButton", pause), hud, &UiManagerObject::Home);
+    onTap(button("RateUsButton", pause), hud, &UiManagerObject::OnRateusPanel);
+
     hud.Complete = hiddenChild("Complete", &at);
-    buttons.next = button("NextButton", hud.Complete->transform());
+    onTap(button("NextButton", hud.Complete->transform()), hud, &UiManagerObject::Next);
+    onTap(button("HomeButton", hud.Complete->transform()), hud, &UiManagerObject::Home);
     hud.Fail = hiddenChild("Fail", &at);
-    buttons.restart = button("RestartButton", hud.Fail->transform());
-    buttons.home = button("HomeButton", hud.Pause->transform());
+    onTap(button("RestartButton", hud.Fail->transform()), hud, &UiManagerObject::Restart);
+    onTap(button("HomeButton", hud.Fail->transform()), hud, &UiManagerObject::Home);
+
     hud.Loading = hiddenChild("Loading", &at);
     child("SceneLoader", hud.Loading->transform()).addComponent<engine::SceneLoader>();
-    hud.panels.RateUsPanel = hiddenChild("RateUsPanel", &at);
+}
+
+// The phone: one order button per vehicle the vehicle manager can deliver.
+void buildPhone(UiManagerObject& hud, GameManager& vehicles, engine::Transform& at) {
+    hud.Mobile = hiddenChild("Mobile", &at);
+    for (std::size_t i = 0; i < vehicles.AllCarsOnVedio.size(); ++i) {
+        const int order = static_cast<int>(i);
+        onTap(button("Order" + std::to_string(i), hud.Mobile->transform()), vehicles,
+              [order](GameManager& manager) { manager.CarInstantiateNow(order); });
+    }
+    engine::ui::Button& open = button("MobileOnBtn", at);
+    hud.MobileOnBtn = open.gameObject();
+    onTap(open, hud, &UiManagerObject::Mob_On);
 }
 
 void buildNotices(UiManagerObject& hud, engine::Transform& at) {
     hud.OutOfFuel = hiddenChild("OutOfFuel", &at);
+    onTap(button("RefuelButton", hud.OutOfFuel->transform()), hud, &UiManagerObject::FillFuelTank);
     hud.error = hiddenChild("error", &at);
-    hud.fuelBar = child("fuelBar", at).addComponent<engine::ui::Image>();
+    hud.fuelBar = widget<engine::ui::Image>("fuelBar", at);
     hud.AdBrakepanel = hiddenChild("AdBrakepanel", &at);
     hud.AdPanel = hiddenChild("AdPanel", &at);
     hud.AdPanel->addComponent<Countdowntimer>().countdountext =
-        child("CountdownText", hud.AdPanel->transform()).addComponent<engine::ui::Text>();
+        widget<engine::ui::Text>("CountdownText", hud.AdPanel->transform());
     hud.blankimage = child("blankimage", at);
     hud.fadeimage = hiddenChild("fadeimage", &at);
-    hud.Mobile = hiddenChild("Mobile", &at);
-    hud.MobileOnBtn = child("MobileOnBtn", at);
     hud.CheckPointEffect = hiddenChild("CheckPointEffect", &at);
     hud.FinalCheckPointEffect = hiddenChild("FinalCheckPointEffect", &at);
-    hud.CheckPointCollectSound =
-        child("CheckPointCollectSound", at).addComponent<engine::AudioSource>();
+    hud.CheckPointCollectSound = widget<engine::AudioSource>("CheckPointCollectSound", at);
     hud.CheckPointCollectSound->setClip({"checkpoint_collect", 0.5f});
 }
 
-void buildTimer(UiManagerObject& hud, engine::Transform& at) {
+// The countdown with its pulse, the time-up message and the extra-time offer.
+void buildTimer(UiManagerObject& hud, const HudDef& def, engine::Transform& at) {
     hud.TimeBar = child("TimeBar", at);
     auto& timer = hud.TimeBar->addComponent<TimeController>();
+    timer.timeToCompleteLevels = def.timeLimits;
     engine::Transform& bar = hud.TimeBar->transform();
-    timer.timecounterText = child("TimeCounter", bar).addComponent<engine::ui::Text>();
-    timer.TimeUptext = child("TimeUpText", bar).addComponent<engine::ui::Text>();
+    timer.timecounterText = widget<engine::ui::Text>("TimeCounter", bar);
+    timer.timecounterText->gameObject().addComponent<engine::Animator>();
+    timer.TimeUptext = hiddenChild("TimeUpText", &bar).addComponent<engine::ui::Text>();
     timer.getTimeButton = hiddenChild("GetTimeButton", &bar);
+    auto& offer = timer.getTimeButton->addComponent<ExtraTimeOffer>();
+    offer.timer = timer;
+    engine::Transform& offers = timer.getTimeButton->transform();
+    onTap(button("TwoMinutesButton", offers), offer, &ExtraTimeOffer::WatchForTwoMinutes);
+    onTap(button("OneMinuteButton", offers), offer, &ExtraTimeOffer::WatchForOneMinute);
+}
+
+void buildFrameReadout(engine::Transform& at) {
+    engine::GameObject& readout = child("FrameReadout", at);
+    auto& switchOff = readout.addComponent<SetBehaviourState>();
+    switchOff.Behaviour = readout.addComponent<fpsDisplay>();
+    switchOff.initialWait = kReadoutSeconds;
+    switchOff.SetToState = false;
+    switchOff.Description = "the frame-time readout shows for the first seconds of a session";
 }
 
 }  // namespace
 
-UiManagerObject& buildHud(int totalLevels, HudButtons& buttons) {
+UiManagerObject& buildHud(const HudDef& def, GameManager& vehicles) {
     engine::GameObject& root = engine::createObject("HUD");
     engine::Transform& at = root.transform();
     auto& hud = root.addComponent<UiManagerObject>();
-    hud.TotalLevels = totalLevels;
-    buildControlSets(hud, at, buttons);
-    buildResultPanels(hud, at, buttons);
+    auto& switches = root.addComponent<GetInOutButtons>();
+    hud.TotalLevels = def.totalLevels;
+    buildControlSets(hud, switches, at);
+    buildGetIn(switches, at);
+    buildResultPanels(hud, at);
+    buildPhone(hud, vehicles, at);
     buildNotices(hud, at);
-    buildTimer(hud, at);
+    buildTimer(hud, def, at);
+    buildFrameReadout(at);
     return hud;
-}
-
-void bindHudButtons(const HudButtons& buttons) {
-    buttons.getIn->onClick.addListener([] {
-        // Only a request the relay accepts switches: its lock-out spaces them out.
-        const bool wasDriving = GameControl::driving;
-        if (GameControl::manager) GameControl::manager->GetInVehicle();
-        if (!wasDriving && GameControl::driving && GameManager::Instance) {
-            GameManager::Instance->GetInVehicle();
-        }
-    });
-    buttons.getOut->onClick.addListener([] {
-        const bool wasDriving = GameControl::driving;
-        if (GameControl::manager) GameControl::manager->GetOutVehicle();
-        if (wasDriving && !GameControl::driving && GameManager::Instance) {
-            GameManager::Instance->GetOutVehicle();
-        }
-    });
-    buttons.restart->onClick.addListener([] { UiManagerObject::instance->Restart(); });
-    buttons.next->onClick.addListener([] { UiManagerObject::instance->Next(); });
-    buttons.home->onClick.addListener([] { UiManagerObject::instance->Home(); });
 }
 
 }  // namespace content

@@ -1,39 +1,31 @@
 #pragma once
 
-#include "platform/engine/game_object.h"
-#include "platform/engine/object.h"
-#include "platform/ui/button.h"
-#include "platform/vehicle/driving_controls.h"
+#include <vector>
 
+class GameManager;
 class UiManagerObject;
 
 namespace content {
 
-// The HUD's buttons that the builders bind after the managers exist.
-struct HudButtons {
-    engine::Ref<engine::ui::Button> getIn;
-    engine::Ref<engine::ui::Button> getOut;
-    engine::Ref<engine::ui::Button> restart;
-    engine::Ref<engine::ui::Button> next;
-    engine::Ref<engine::ui::Button> home;
+// What the HUD is built for.
+struct HudDef {
+    // The level count Next counts against.
+    int totalLevels = 0;
+    // The level timer's table: seconds allowed for level N at entry N - 1.
+    std::vector<int> timeLimits;
 };
 
-// The driving set's on-screen controls, as a finger (or our autopilot) works them.
-struct DrivingControls {
-    engine::Ref<engine::DrivingButton> gas;
-    engine::Ref<engine::DrivingButton> brake;
-    engine::Ref<engine::DrivingButton> handbrake;
-    engine::Ref<engine::SteeringWheel> wheel;
-};
-
-// The gameplay HUD with every panel: the control sets (the get-out button on the
-// driving set, the get-in button shown by the character's proximity), the
-// objective, pause, complete, fail, loading, out-of-fuel, error, rate-us and ad
-// panels, the covers, the timer bar with the level timer, the vehicle phone,
-// the checkpoint effects and their sound, the nitrous gauge and its ad offer.
-UiManagerObject& buildHud(int totalLevels, HudButtons& buttons);
-
-// Binds the buttons to the managers, as the scene's button events do.
-void bindHudButtons(const HudButtons& buttons);
+// The gameplay HUD with every panel and every button bound, as a player meets
+// them: the walking set (pause) and the driving set (get-out, pause, pedals,
+// steering buttons and wheel, handbrake, nitro and horn, the nitrous gauge and
+// its ad offer); the get-in button the character's proximity shows; the
+// objective panel (dismiss), pause (resume, restart, home, rate us), complete
+// (next, home), fail (restart, home), loading, out-of-fuel (refuel), error,
+// rate-us (later) and ad panels; the covers; the timer bar with the level timer
+// and its extra-time offer; the phone with one order button per vehicle
+// `vehicles` can deliver; the checkpoint effects and their sound; the
+// frame-time readout for the first seconds. Also the control relay that holds
+// the get-in button.
+UiManagerObject& buildHud(const HudDef& def, GameManager& vehicles);
 
 }  // namespace content

@@ -53,51 +53,86 @@ constexpr Color kBrake{0.65f, 0.15f, 0.12f, 0.8f};
 constexpr Color kAction{0.96f, 0.55f, 0.12f, 1.0f};
 constexpr Color kGo{0.2f, 0.7f, 0.3f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kPaper{0.95f, 0.95f, 0.93f, 0.9f};
+constexpr Color kInk{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kNitrous{0.3f, 0.85f, 1.0f, 1.0f};
+constexpr Color kNitrousFace{0.1f, 0.45f, 0.75f, 0.85f};
 constexpr Color kFuel{0.95f, 0.6f, 0.15f, 1.0f};
+
+// Below the parent's rectangle, `gap` under its bottom edge.
+constexpr ScreenRect under(float gap, Vector2 size) {
+    return {{0.5f, 0}, {0, -gap}, size, {0.5f, 1}};
+}
+// In a full-screen panel, the n-th button of the column under its title.
+constexpr ScreenRect row(int n) {
+    return corner({0.5f, 0.5f}, {0, 80.0f - 140.0f * static_cast<float>(n)}, {420, 120});
+}
 
 // Parents before their children: a child is placed inside its parent's rectangle.
 const std::vector<Part> kHudParts{
     // On foot and driving.
     {"GetInButton", Look::Button, corner({0.5f, 0}, {0, 90}, {360, 130}), kGo, "GET IN", 52},
-    {"TimeBar", Look::Panel, corner({0.5f, 1}, {0, -24}, {360, 110}), kCard},
-    {"TimeCounter", Look::Text, corner({0.5f, 0.5f}, {}, {340, 100}), kWhite, "", 64},
-    {"TimeUpText", Look::Text, corner({0.5f, 0}, {0, -70}, {700, 60}), kGold, "", 40},
+    {"TpsControle/PauseButton", Look::Button, corner({1, 1}, {-40, -40}, {130, 110}), kPedal, "II",
+     52},
+    // The timer's digits are black, and red in the last seconds, as the timer sets them.
+    {"TimeBar", Look::Panel, corner({0.5f, 1}, {0, -24}, {360, 110}), kPaper},
+    {"TimeCounter", Look::Text, corner({0.5f, 0.5f}, {}, {340, 100}), kInk, "", 64},
+    {"TimeUpText", Look::Text, under(10, {700, 60}), kGold, "", 40},
+    {"GetTimeButton", Look::Panel, under(90, {720, 130}), kCard},
+    {"TwoMinutesButton", Look::Button, corner({0, 0.5f}, {15, 0}, {335, 100}), kGo, "+2:00 (ad)",
+     40},
+    {"OneMinuteButton", Look::Button, corner({1, 0.5f}, {-15, 0}, {335, 100}), kGo, "+1:00 (ad)",
+     40},
     {"fuelBar", Look::Bar, corner({0, 1}, {40, -40}, {320, 28}), kFuel},
     {"Driftbutton", Look::Button, corner({0, 1}, {40, -90}, {160, 70}), kPedal, "DRIFT", 30},
+    {"MobileOnBtn", Look::Button, corner({0, 1}, {40, -180}, {160, 70}), kPedal, "PHONE", 30},
+    {"Mobile", Look::Panel, corner({1, 0.5f}, {-40, 0}, {460, 760}), kCard, "ORDER A CAR", 44},
     // The driving set.
     {"LeftButton", Look::Button, corner({0, 0}, {50, 50}, {210, 210}), kPedal, "\u25C0", 90},
     {"RightButton", Look::Button, corner({0, 0}, {290, 50}, {210, 210}), kPedal, "\u25B6", 90},
+    {"HornButton", Look::Button, corner({0, 0}, {530, 50}, {170, 170}), kPedal, "HORN", 36},
     {"SteeringWheel", Look::Place, corner({0, 0}, {120, 300}, {300, 300}), kWhite},
     {"RaceButton", Look::Button, corner({1, 0}, {-50, 50}, {230, 280}), kGas, "GAS", 52},
     {"BrakeButton", Look::Button, corner({1, 0}, {-310, 50}, {210, 210}), kBrake, "BRAKE", 44},
     {"HandbrakeButton", Look::Button, corner({1, 0}, {-50, 360}, {230, 130}), kPedal, "HANDBRAKE",
      32},
+    {"NitroButton", Look::Button, corner({1, 0}, {-310, 360}, {210, 130}), kNitrousFace, "NITRO",
+     40},
     {"GetOutButton", Look::Button, corner({1, 1}, {-40, -40}, {260, 110}), kAction, "GET OUT", 40},
+    {"CarControle/PauseButton", Look::Button, corner({1, 1}, {-320, -40}, {130, 110}), kPedal, "II",
+     52},
     {"NosFiller", Look::Bar, corner({1, 0}, {-310, 290}, {210, 34}), kNitrous},
     {"NosCountText", Look::Text, corner({1, 0}, {-530, 280}, {100, 60}), kNitrous, "", 44},
     // Panels.
-    {"ObjectivePannel", Look::Panel, corner({0.5f, 0.5f}, {}, {1200, 460}), kCard, "OBJECTIVE", 44},
-    {"ObjectiveText", Look::Text, corner({0.5f, 0.5f}, {0, 10}, {1100, 220}), kWhite, "", 50},
-    {"LevelRewardText", Look::Text, corner({0.5f, 0}, {0, 40}, {800, 70}), kGold, "", 44},
+    {"ObjectivePannel", Look::Panel, corner({0.5f, 0.5f}, {}, {1200, 520}), kCard, "OBJECTIVE", 44},
+    {"ObjectiveText", Look::Text, corner({0.5f, 0.5f}, {0, 20}, {1100, 160}), kWhite, "", 50},
+    {"LevelRewardText", Look::Text, corner({0.5f, 0}, {0, 120}, {800, 70}), kGold, "", 44},
+    {"ObjectivePannel/DismissButton", Look::Button, corner({0.5f, 0}, {0, 20}, {300, 90}), kGo,
+     "OK", 44},
     {"Pause", Look::Panel, fullScreen(), kDim, "PAUSED", 96},
-    {"HomeButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction, "HOME", 52},
+    {"Pause/ResumeButton", Look::Button, row(0), kGo, "RESUME", 52},
+    {"Pause/RestartButton", Look::Button, row(1), kAction, "RESTART", 52},
+    {"Pause/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
+    {"Pause/RateUsButton", Look::Button, row(3), kPedal, "RATE US", 44},
     {"Complete", Look::Panel, fullScreen(), kDim, "LEVEL COMPLETE", 110},
-    {"Complete/NextButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kGo, "NEXT",
-     56},
+    {"Complete/NextButton", Look::Button, row(1), kGo, "NEXT", 56},
+    {"Complete/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
     {"Fail", Look::Panel, fullScreen(), kDim, "LEVEL FAILED", 110},
-    {"Fail/RestartButton", Look::Button, corner({0.5f, 0.5f}, {0, -120}, {420, 130}), kAction,
-     "RESTART", 56},
+    {"Fail/RestartButton", Look::Button, row(1), kAction, "RESTART", 56},
+    {"Fail/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
     {"Loading", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Loading...", 64},
-    {"OutOfFuel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "OUT OF FUEL", 60},
+    {"OutOfFuel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "OUT OF FUEL", 60},
+    {"RefuelButton", Look::Button, corner({0.5f, 0}, {0, 30}, {420, 100}), kAction, "REFUEL (1000)",
+     40},
     {"error", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Something went wrong", 44},
     {"AdPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "An ad in", 48},
     {"CountdownText", Look::Text, corner({0.5f, 0}, {0, 40}, {300, 110}), kGold, "", 90},
     {"AdBrakepanel", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Ad break", 64},
     {"fadeimage", Look::Panel, fullScreen(), {0, 0, 0, 1}},
-    {"RateUsPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Enjoying the ride?",
+    {"RateUsPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "Enjoying the ride?",
      48},
+    {"LaterButton", Look::Button, corner({0.5f, 0}, {0, 30}, {300, 90}), kPedal, "LATER", 40},
 };
 
 const std::vector<Part> kDriftParts{
@@ -190,10 +225,27 @@ void layOut(engine::GameObject& root, const std::vector<Part>& parts) {
     }
 }
 
+// The phone's order buttons, one a vehicle, in a column under its title.
+void layOutPhone(engine::GameObject& hud) {
+    engine::GameObject* phone = findPath(hud, "Mobile");
+    if (!phone) return;
+    int n = 0;
+    for (engine::Transform* child : phone->transform().children()) {
+        engine::GameObject& order = child->gameObject();
+        if (!order.name().starts_with("Order")) continue;
+        const std::string label = "Vehicle " + std::to_string(n + 1);
+        place(order, {"", Look::Button,
+                      corner({0.5f, 1}, {0, -170.0f - 110.0f * static_cast<float>(n)}, {380, 90}),
+                      kPedal, label.c_str(), 40});
+        ++n;
+    }
+}
+
 }  // namespace
 
 void layOutHud(engine::GameObject& hud) {
     layOut(hud, kHudParts);
+    layOutPhone(hud);
 }
 
 void layOutDriftDisplay(engine::GameObject& display) {

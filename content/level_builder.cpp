@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "content/ObjectiveZone.h"
 #include "content/checkpoint_chain.h"
+#include "content/garage_vehicle.h"
 #include "content/palette.h"
 #include "content/scene_parts.h"
+#include "driving/Rotateee.h"
 #include "gameplay/FW_LevelProperties.h"
+#include "gameplay/ObjectiveZone.h"
 #include "platform/navigation.h"
 
 namespace content {
@@ -16,8 +18,13 @@ engine::GameObject& buildZone(const ObjectiveData& objective, FW_LevelProperties
                               const std::string& name) {
     engine::GameObject& zone = hiddenChild(name, &level.transform());
     zone.transform().setPosition(objective.points.front());
+    // A marker above the place, turning about the world's up axis.
+    engine::GameObject& marker = child("Marker", zone.transform(), {0, 3, 0});
+    marker.addComponent<Rotateee>();
+    addLook(marker, engine::Shape::Box, {0.8f, 0.8f, 0.8f}, palette::kMarker);
     auto& step = zone.addComponent<ObjectiveZone>();
-    step.kind = objective.kind;
+    step.kind = objective.kind == ObjectiveKind::Park ? ObjectiveZone::Kind::Park
+                                                      : ObjectiveZone::Kind::Reach;
     step.radius = objective.radius;
     step.level = level;
     const float across = 2.0f * objective.radius;
@@ -52,7 +59,10 @@ engine::Ref<engine::GameObject> buildLevel(const LevelData& data, int number,
     const std::string name = "Level" + std::to_string(number);
     engine::GameObject& root = hiddenChild(name, nullptr);
     auto& level = root.addComponent<FW_LevelProperties>();
-    level.CarPosition = pointAt(name + " Car", &root.transform(), data.car.position, data.car.yaw);
+    // The car's origin sits inside its body, above the ground line, as in free mode.
+    level.CarPosition =
+        pointAt(name + " Car", &root.transform(),
+                data.car.position + engine::Vector3{0, kVehicleOriginHeight, 0}, data.car.yaw);
     level.TpsPosition =
         pointAt(name + " Tps", &root.transform(), data.character.position, data.character.yaw);
     level.LevelStatment = data.statement;

@@ -16,6 +16,7 @@ inline constexpr engine::Color kCoin{1.0f, 0.8f, 0.12f, 1.0f};
 inline constexpr engine::Color kGate{0.2f, 0.95f, 0.35f, 0.35f};
 inline constexpr engine::Color kReachZone{1.0f, 0.85f, 0.15f, 0.35f};
 inline constexpr engine::Color kParkZone{0.25f, 0.6f, 1.0f, 0.35f};
+inline constexpr engine::Color kMarker{1.0f, 0.85f, 0.15f, 1.0f};
 inline constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.45f};
 inline constexpr engine::Color kBrakeLight{0.55f, 0.03f, 0.03f, 1.0f};
 inline constexpr engine::Color kDaySky{0.55f, 0.72f, 0.92f, 1.0f};

@@ -7,7 +7,7 @@
 
 #include "content/scene_builders.h"
 #include "platform/engine/log.h"
-#include "runtime/engine/engine.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {

@@ -29,4 +29,14 @@ engine::Renderer& addLook(engine::GameObject& object, engine::Shape shape, engin
     return renderer;
 }
 
+engine::ui::Button& button(const std::string& name, engine::Transform& parent) {
+    return child(name, parent).addComponent<engine::ui::Button>();
+}
+
+void hideOnTap(engine::ui::Button& tapped, engine::GameObject& panel) {
+    tapped.onClick.addListener([panel = engine::Ref<engine::GameObject>(&panel)] {
+        if (panel) panel->setActive(false);
+    });
+}
+
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/palette.h"
 #include "content/scene_parts.h"
+#include "driving/RotateObject.h"
 #include "gameplay/AddRigidbody.h"
 #include "gameplay/DoorControler.h"
 #include "gameplay/Forwater.h"
@@ -12,11 +13,13 @@
 #include "platform/physics/box_collider.h"
 #include "platform/rendering/renderer.h"
 #include "platform/traffic.h"
-#include "runtime/physics/scene_shapes.h"
-#include "runtime/traffic/traffic_template.h"
+#include "runtime/authoring.h"
 
 namespace content {
 namespace {
+
+// Degrees a second a coin turns about its upright axis.
+constexpr float kCoinSpin = 90.0f;
 
 engine::Vector3 raised(engine::Vector3 point, float height) {
     return point + engine::Vector3{0, height, 0};
@@ -91,12 +94,17 @@ void buildCoins(const TownData& town) {
     for (const CoinRowData& row : town.coins) {
         for (int i = 0; i < row.count; ++i) {
             const float t = row.count == 1 ? 0.0f : static_cast<float>(i) / (row.count - 1);
-            engine::buildSphere({.name = "Coin" + std::to_string(n++),
-                                 .position = raised(row.from + (row.to - row.from) * t, 1.0f),
-                                 .size = {1.5f, 1.5f, 1.5f},
-                                 .trigger = true,
-                                 .tag = "Coin",
-                                 .color = palette::kCoin});
+            engine::GameObject& coin =
+                engine::buildSphere({.name = "Coin" + std::to_string(n++),
+                                     .position = raised(row.from + (row.to - row.from) * t, 1.0f),
+                                     .size = {1.5f, 1.5f, 1.5f},
+                                     .trigger = true,
+                                     .tag = "Coin"});
+            // The face spins, not the pickup volume, which the physics would move each step.
+            auto& spin = child("Face", coin.transform()).addComponent<RotateObject>();
+            spin.Rotation = {0, 1, 0};
+            spin.rotationSpeed = kCoinSpin;
+            addLook(spin.gameObject(), engine::Shape::Box, {1.1f, 1.1f, 0.25f}, palette::kCoin);
         }
     }
 }

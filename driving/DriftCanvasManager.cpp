@@ -7,7 +7,7 @@
 #include <string>
 
 #include "driving/AutoDesactive.h"
-#include "driving/Utils.h"
+#include "gameplay/Utils.h"
 #include "platform/engine/time.h"
 #include "platform/math/scalar.h"
 #include "state/PrefsManager.h"
@@ -76,7 +76,12 @@ void DriftCanvasManager::UpdateFactor(int factor, int pointfactor) {
         SetText(textFactor, "");
         return;
     }
-    SetText(textFactor, "x" + std::to_string(factor) + "." + std::to_string(pointfactor));
+    // Appended: GCC 12 warns wrongly (-Wrestrict) about a literal put before a string.
+    std::string text = "x";
+    text += std::to_string(factor);
+    text += '.';
+    text += std::to_string(pointfactor);
+    SetText(textFactor, text);
     if (factor == 4 && isActiveAndEnabled() && Runs(audio4x.get())) audio4x->play();
 }
 

@@ -13,12 +13,17 @@ namespace {
 
 // Whole seconds, rounded half away from zero, as at least two digits with a
 // space before the last one (9.6 reads "1 0"); nothing left carries no sign.
+// Built by appending: GCC 12 warns wrongly (-Wrestrict) about inserting into
+// or prefixing a short string at -O3.
 std::string SpacedSeconds(float seconds) {
     const long whole = std::lround(seconds);
-    std::string digits = std::to_string(std::labs(whole));
-    if (digits.size() < 2) digits.insert(0, "0");
-    digits.insert(digits.size() - 1, " ");
-    return whole < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(std::labs(whole));
+    std::string text = whole < 0 ? "-" : "";
+    if (digits.size() < 2) text += '0';
+    text.append(digits, 0, digits.size() - 1);
+    text += ' ';
+    text += digits.back();
+    return text;
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ class GameControl : public engine::Behaviour {
     // Accepted only once the lock-out since the last accepted request has run out.
     void GetInVehicle() { RequestDriving(true); }
     void GetOutVehicle() { RequestDriving(false); }
+    // Whether a get-in or get-out request now would be ignored. Unlike `driving`,
+    // which outlives the scene, the lock-out starts afresh with each scene's relay.
+    bool SwitchLockedOut() const { return drivingTimer != 0.0f; }
     // Nothing in the game clears the request again.
     void Jumping() { jump = true; }
     // The HUD carries these buttons, but they switch nothing in this game.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/Fw_AdsCall.h"
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "frontend/Data.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SetObjectActive.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/OpenWorldManager.h"
 #include "gameplay/SetObjectActive.h"

@@ -21,8 +21,12 @@ void StopTimerSound() {
     if (SoundManager* sound = SoundManager::Instance.get()) sound->OffPlayTimmerSound();
 }
 
+// Texts here are built by appending: GCC 12 warns wrongly (-Wrestrict) about
+// a literal put before a string at -O3.
 std::string TwoDigitSeconds(int seconds) {
-    return (seconds < 10 ? "0" : "") + std::to_string(seconds);
+    std::string text = seconds < 10 ? "0" : "";
+    text += std::to_string(seconds);
+    return text;
 }
 
 }  // namespace
@@ -92,7 +96,11 @@ void TimeController::HandleTimeUp() {
 
 void TimeController::ShowRemaining() {
     if (!timecounterText) return;
-    timecounterText->setText("0" + std::to_string(Minutes) + ":" + TwoDigitSeconds(Seconds));
+    std::string text = "0";
+    text += std::to_string(Minutes);
+    text += ':';
+    text += TwoDigitSeconds(Seconds);
+    timecounterText->setText(text);
 }
 
 void TimeController::TimeReward() {

@@ -1,6 +1,6 @@
 #include "gameplay/VehicleProperties.h"
 
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/ChangeCarTrafficToPlayer.h"
 #include "gameplay/SetObjectActive.h"
 #include "gameplay/UiManagerObject.h"

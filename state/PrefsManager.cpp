@@ -12,32 +12,33 @@ engine::PreferenceStore& store() {
     return engine::preferences();
 }
 
-int readInt(const char* key, int defaultValue) {
-    return store().getInt(key, defaultValue);
+// One read or write of a table entry, with the entry's key and default.
+int read(const SaveKey<int>& entry) {
+    return store().getInt(entry.key, entry.fallback);
 }
-void writeInt(const char* key, int value) {
-    store().setInt(key, value);
+float read(const SaveKey<float>& entry) {
+    return store().getFloat(entry.key, entry.fallback);
 }
-
-std::string familyKey(const char* prefix, int index) {
-    return prefix + std::to_string(index);
+std::string read(const SaveKey<const char*>& entry) {
+    return store().getString(entry.key, entry.fallback);
+}
+void write(const SaveKey<int>& entry, int value) {
+    store().setInt(entry.key, value);
+}
+void write(const SaveKey<float>& entry, float value) {
+    store().setFloat(entry.key, value);
+}
+void write(const SaveKey<const char*>& entry, const std::string& value) {
+    store().setString(entry.key, value);
 }
 
 }  // namespace
 
-// constinit: the names hold their text before any other file's static
-// initialisation runs, so a read made that early still uses the right key.
-constinit const std::string PrefsManager::GameMode = "GameMode";
-constinit const std::string PrefsManager::TestDrivePlayer = "Testdrive";
-constinit const std::string PrefsManager::ProfileFill = "ProfileFill";
-constinit const std::string PrefsManager::NosCounter = "NosCounter";
-constinit const std::string PrefsManager::LoadInt = "LoadInt";
-
 int PrefsManager::GetCoinsValue() {
-    return readInt(coinsEarned, 0);
+    return read(coinsEarned);
 }
 void PrefsManager::SetCoinsValue(int coins) {
-    writeInt(coinsEarned, coins);
+    write(coinsEarned, coins);
 }
 
 int PrefsManager::AddCoins(int amount) {
@@ -49,188 +50,188 @@ int PrefsManager::AddCoins(int amount) {
 }
 
 int PrefsManager::GetSelectedPlayerValue() {
-    return readInt(selectedPlayer, 0);
+    return read(selectedPlayer);
 }
 void PrefsManager::SetSelectedPlayerValue(int vehicle) {
-    writeInt(selectedPlayer, vehicle);
+    write(selectedPlayer, vehicle);
 }
 
 int PrefsManager::GetPlayerState(int playerNumber) {
-    return store().getInt(familyKey(PlayerPrefix, playerNumber), 0);
+    return store().getInt(PlayerPrefix.key(playerNumber), PlayerPrefix.fallback);
 }
 void PrefsManager::SetPlayerState(int playerNumber, int PlayerVal) {
-    store().setInt(familyKey(PlayerPrefix, playerNumber), PlayerVal);
+    store().setInt(PlayerPrefix.key(playerNumber), PlayerVal);
     SetLastJeepUnlock(playerNumber);
 }
 int PrefsManager::GetLastJeepUnlock() {
-    return readInt(UnlockLastjeep, 0);
+    return read(UnlockLastjeep);
 }
 void PrefsManager::SetLastJeepUnlock(int vehicle) {
-    writeInt(UnlockLastjeep, vehicle);
+    write(UnlockLastjeep, vehicle);
 }
 
 int PrefsManager::GetCracterState(int playerNumber) {
-    return store().getInt(familyKey(CharacterPrefix, playerNumber), 0);
+    return store().getInt(CharacterPrefix.key(playerNumber), CharacterPrefix.fallback);
 }
 void PrefsManager::SetCrackterState(int playerNumber, int PlayerVal) {
-    store().setInt(familyKey(CharacterPrefix, playerNumber), PlayerVal);
+    store().setInt(CharacterPrefix.key(playerNumber), PlayerVal);
     SetLastcharcterUnlock(playerNumber);
 }
 int PrefsManager::GetLastCharcterUnlock() {
-    return readInt(UnlockLastChrackter, 0);
+    return read(UnlockLastChrackter);
 }
 void PrefsManager::SetLastcharcterUnlock(int character) {
-    writeInt(UnlockLastChrackter, character);
+    write(UnlockLastChrackter, character);
 }
 int PrefsManager::GetSelectedCracterValue() {
-    return readInt(Crackter, 0);
+    return read(Crackter);
 }
 void PrefsManager::SetSelectedCracterValue(int character) {
-    writeInt(Crackter, character);
+    write(Crackter, character);
 }
 
 std::string PrefsManager::GetGameMode() {
-    return store().getString(GameMode, DefaultModeValue);
+    return read(GameMode);
 }
 void PrefsManager::SetGameMode(const std::string& mode) {
-    store().setString(GameMode, mode);
+    write(GameMode, mode);
 }
 int PrefsManager::GetLevelMode() {
-    return readInt(Modes, 1);
+    return read(Modes);
 }
 void PrefsManager::SetLevelMode(int list) {
-    writeInt(Modes, list);
+    write(Modes, list);
 }
 int PrefsManager::GetCurrentLevel() {
-    return readInt(CurrentLevel, 0);
+    return read(CurrentLevel);
 }
 void PrefsManager::SetCurrentLevel(int level) {
-    writeInt(CurrentLevel, level);
+    write(CurrentLevel, level);
 }
 int PrefsManager::GetLevelLocking() {
-    return readInt(UnlockedLevel, 1);
+    return read(UnlockedLevel);
 }
 void PrefsManager::SetLevelLocking(int level) {
-    writeInt(UnlockedLevel, level);
+    write(UnlockedLevel, level);
 }
 int PrefsManager::GetLockedLevel() {
-    return readInt(UnlockedLevel, 0);
+    return read(LockedLevel);
 }
 void PrefsManager::SetLockedLevel(int level) {
-    writeInt(UnlockedLevel, level);
+    write(LockedLevel, level);
 }
 int PrefsManager::GetSnowLevelLocking() {
-    return readInt(unlockLevelSnow, 1);
+    return read(unlockLevelSnow);
 }
 void PrefsManager::SetSnowLevelLocking(int level) {
-    writeInt(unlockLevelSnow, level);
+    write(unlockLevelSnow, level);
 }
 int PrefsManager::GetInterInt() {
-    return store().getInt(LoadInt, 1);
+    return read(LoadInt);
 }
 void PrefsManager::SetInterInt(int value) {
-    store().setInt(LoadInt, value);
+    write(LoadInt, value);
 }
 int PrefsManager::GetCurrentCarOnVideo() {
-    return readInt(CurrentCarOnVideo, 0);
+    return read(CurrentCarOnVideo);
 }
 void PrefsManager::SetCurrentCarOnVideo(int vehicle) {
-    writeInt(CurrentCarOnVideo, vehicle);
+    write(CurrentCarOnVideo, vehicle);
 }
 int PrefsManager::GetCurrentCarShadow() {
-    return readInt(CurrentCarShadow, 0);
+    return read(CurrentCarShadow);
 }
 void PrefsManager::SetCurrentCarShadow(int vehicle) {
-    writeInt(CurrentCarShadow, vehicle);
+    write(CurrentCarShadow, vehicle);
 }
 int PrefsManager::GetNosCounter() {
-    return store().getInt(NosCounter, 2);
+    return read(NosCounter);
 }
 void PrefsManager::SetNosCounter(int charges) {
-    store().setInt(NosCounter, charges);
+    write(NosCounter, charges);
 }
 float PrefsManager::GetSound() {
-    return store().getFloat(Sounds, 1.0f);
+    return read(Sounds);
 }
 void PrefsManager::SetSound(float volume) {
-    store().setFloat(Sounds, volume);
+    write(Sounds, volume);
 }
 int PrefsManager::GetGameQuality() {
-    return readInt(gameQuality, 2);
+    return read(gameQuality);
 }
 void PrefsManager::SetGameQuality(int quality) {
-    writeInt(gameQuality, quality);
+    write(gameQuality, quality);
 }
 int PrefsManager::GetControlls() {
-    return readInt(controlls, 0);
+    return read(controlls);
 }
 void PrefsManager::SetControlls(int controls) {
-    writeInt(controlls, controls);
+    write(controlls, controls);
 }
 int PrefsManager::GetPrivacyPolicy() {
-    return readInt(PrivacyPolicy, 0);
+    return read(PrivacyPolicy);
 }
 void PrefsManager::SetPrivacyPolicy(int accepted) {
-    writeInt(PrivacyPolicy, accepted);
+    write(PrivacyPolicy, accepted);
 }
 
 float PrefsManager::GetFuel() {
-    return store().getFloat(FuelCapacity, 100.0f);
+    return read(FuelCapacity);
 }
 void PrefsManager::SetFuel(float fuel) {
-    store().setFloat(FuelCapacity, fuel);
+    write(FuelCapacity, fuel);
 }
 int PrefsManager::GetPlayer() {
-    return readInt(CurrentPlayer, 0);
+    return read(CurrentPlayer);
 }
 void PrefsManager::SetPlayer(int player) {
-    writeInt(CurrentPlayer, player);
+    write(CurrentPlayer, player);
 }
 int PrefsManager::GetComeForSelection() {
-    return readInt(ComeForSelection, 0);
+    return read(ComeForSelection);
 }
 void PrefsManager::SetComeForSelection(int value) {
-    writeInt(ComeForSelection, value);
+    write(ComeForSelection, value);
 }
 int PrefsManager::GetComeForModeSelection() {
-    return readInt(ComeForModeSelection, 0);
+    return read(ComeForModeSelection);
 }
 void PrefsManager::SetComeForModeSelection(int value) {
-    writeInt(ComeForModeSelection, value);
+    write(ComeForModeSelection, value);
 }
 int PrefsManager::GetFirstTimeGame() {
-    return readInt(FirstTimeGame, 0);
+    return read(FirstTimeGame);
 }
 void PrefsManager::SetFirstTimeGame(int value) {
-    writeInt(FirstTimeGame, value);
+    write(FirstTimeGame, value);
 }
 int PrefsManager::GetDirtSelectedPlayerValue() {
-    return readInt(selectedPlayerDirt, 0);
+    return read(selectedPlayerDirt);
 }
 void PrefsManager::SetDirtSelectedPlayerValue(int vehicle) {
-    writeInt(selectedPlayerDirt, vehicle);
+    write(selectedPlayerDirt, vehicle);
 }
 int PrefsManager::GetDesertLevelLocking() {
-    return readInt(unlockLevelDesert, 1);
+    return read(unlockLevelDesert);
 }
 void PrefsManager::SetDesertLevelLocking(int level) {
-    writeInt(unlockLevelDesert, level);
+    write(unlockLevelDesert, level);
 }
 int PrefsManager::GetAdValue() {
-    return readInt(ShowAds, 0);
+    return read(ShowAds);
 }
 void PrefsManager::SetAdValue(int value) {
-    writeInt(ShowAds, value);
+    write(ShowAds, value);
 }
 int PrefsManager::GetTestDrive() {
-    return store().getInt(TestDrivePlayer, 0);
+    return read(TestDrivePlayer);
 }
 void PrefsManager::SetTestDrive(int value) {
-    store().setInt(TestDrivePlayer, value);
+    write(TestDrivePlayer, value);
 }
 int PrefsManager::GetProfileFill() {
-    return store().getInt(ProfileFill, 0);
+    return read(ProfileFill);
 }
 void PrefsManager::SetProfileFill(int value) {
-    store().setInt(ProfileFill, value);
+    write(ProfileFill, value);
 }

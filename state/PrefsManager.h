@@ -2,49 +2,56 @@
 
 #include <string>
 
-// Every stored key of the game, with its fixed key string and default. Getters
-// are one store read; setters one store write (SetPlayerState and
-// SetCrackterState write two keys, in that order). Nothing here flushes.
+#include "state/SaveKey.h"
+
+// Every stored key of the game, in one table of key, type and default that the
+// accessors below read. Getters are one store read; setters one store write
+// (SetPlayerState and SetCrackterState write two keys, in that order). Nothing
+// here flushes.
 class PrefsManager {
   public:
-    static constexpr const char* coinsEarned = "COINSEARNED";
-    static constexpr const char* selectedPlayer = "SELECTEDPlayer";
-    static constexpr const char* UnlockLastjeep = "UnlockLastjeep";
-    static constexpr const char* UnlockLastChrackter = "UnlockLastChrackter";
-    static constexpr const char* Crackter = "Crackter";
-    static constexpr const char* Modes = "selectMode";
-    static constexpr const char* CurrentLevel = "CURRENT_LEVEL";
-    static constexpr const char* UnlockedLevel = "UNLOCKED_LEVEL";
-    static constexpr const char* unlockLevelSnow = "UNLOCKLEVELSNOW";
-    static constexpr const char* CurrentCarOnVideo = "CURRENT_CarOnVideo";
-    static constexpr const char* CurrentCarShadow = "CURRENT_CarShadow";
-    static constexpr const char* Sounds = "sounds";
-    static constexpr const char* gameQuality = "Quality";
-    static constexpr const char* controlls = "Controls";
-    static constexpr const char* PrivacyPolicy = "policy";
-    static constexpr const char* FuelCapacity = "FuelCapacity";
-    static constexpr const char* CurrentPlayer = "CURRENT_PLAYER";
-    static constexpr const char* ComeForSelection = "ComeForSelection";
-    static constexpr const char* ComeForModeSelection = "ComeForModeSelection";
-    static constexpr const char* FirstTimeGame = "FirstTimeGame";
-    static constexpr const char* selectedPlayerDirt = "SELECTEDPlayerDirt";
-    static constexpr const char* unlockLevelDesert = "UNLOCKLEVELDESERT";
-    static constexpr const char* ShowAds = "ShowAds";
-    // Key-family prefixes: the index follows in decimal, unpadded ("player3").
-    static constexpr const char* PlayerPrefix = "player";
-    static constexpr const char* CharacterPrefix = "Chracter";
-
-    // Assigned once, before first use (constant-initialised).
-    static const std::string GameMode;
-    static const std::string TestDrivePlayer;
-    static const std::string ProfileFill;
-    static const std::string NosCounter;
-    static const std::string LoadInt;
+    // clang-format off
+    //     type                          name                  key                      default
+    static constexpr SaveKey<int>         coinsEarned          {"COINSEARNED",          0};
+    static constexpr SaveKey<int>         selectedPlayer       {"SELECTEDPlayer",       0};
+    static constexpr SaveKey<int>         UnlockLastjeep       {"UnlockLastjeep",       0};
+    static constexpr SaveKey<int>         UnlockLastChrackter  {"UnlockLastChrackter",  0};
+    static constexpr SaveKey<int>         Crackter             {"Crackter",             0};
+    static constexpr SaveKey<const char*> GameMode             {"GameMode",             "Free"};
+    static constexpr SaveKey<int>         Modes                {"selectMode",           1};
+    static constexpr SaveKey<int>         CurrentLevel         {"CURRENT_LEVEL",        0};
+    static constexpr SaveKey<int>         UnlockedLevel        {"UNLOCKED_LEVEL",       1};
+    // The same key as read by GetLockedLevel, with another default.
+    static constexpr SaveKey<int>         LockedLevel          {UnlockedLevel.key,      0};
+    static constexpr SaveKey<int>         unlockLevelSnow      {"UNLOCKLEVELSNOW",      1};
+    static constexpr SaveKey<int>         LoadInt              {"LoadInt",              1};
+    static constexpr SaveKey<int>         CurrentCarOnVideo    {"CURRENT_CarOnVideo",   0};
+    static constexpr SaveKey<int>         CurrentCarShadow     {"CURRENT_CarShadow",    0};
+    static constexpr SaveKey<int>         NosCounter           {"NosCounter",           2};
+    static constexpr SaveKey<float>       Sounds               {"sounds",               1.0f};
+    static constexpr SaveKey<int>         gameQuality          {"Quality",              2};
+    static constexpr SaveKey<int>         controlls            {"Controls",             0};
+    static constexpr SaveKey<int>         PrivacyPolicy        {"policy",               0};
+    // Keys no screen uses; their accessors keep them reserved.
+    static constexpr SaveKey<float>       FuelCapacity         {"FuelCapacity",         100.0f};
+    static constexpr SaveKey<int>         CurrentPlayer        {"CURRENT_PLAYER",       0};
+    static constexpr SaveKey<int>         ComeForSelection     {"ComeForSelection",     0};
+    static constexpr SaveKey<int>         ComeForModeSelection {"ComeForModeSelection", 0};
+    static constexpr SaveKey<int>         FirstTimeGame        {"FirstTimeGame",        0};
+    static constexpr SaveKey<int>         selectedPlayerDirt   {"SELECTEDPlayerDirt",   0};
+    static constexpr SaveKey<int>         unlockLevelDesert    {"UNLOCKLEVELDESERT",    1};
+    static constexpr SaveKey<int>         ShowAds              {"ShowAds",              0};
+    static constexpr SaveKey<int>         TestDrivePlayer      {"Testdrive",            0};
+    static constexpr SaveKey<int>         ProfileFill          {"ProfileFill",          0};
+    // Unlock flags per index: 1 = unlocked.
+    static constexpr SaveKeyFamily<int>   PlayerPrefix         {"player",               0};
+    static constexpr SaveKeyFamily<int>   CharacterPrefix      {"Chracter",             0};
+    // clang-format on
 
     // Game-mode values stored under "GameMode"; compared exactly.
     static constexpr const char* FreeModeValue = "free";
     static constexpr const char* LevelModeValue = "challange";
-    static constexpr const char* DefaultModeValue = "Free";
+    static constexpr const char* DefaultModeValue = GameMode.fallback;
 
     static int GetCoinsValue();
     static void SetCoinsValue(int coins);

@@ -1,15 +1,43 @@
-# Fails when a game source includes the runtime's internals instead of platform/.
-set(offenders "")
-foreach(folder state gameplay driving frontend ads platform)
-    file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
-    foreach(file IN LISTS files)
-        file(STRINGS "${file}" hits REGEX "#include[ \t]+[\"<]runtime/")
-        if(hits)
-            list(APPEND offenders "${file}")
-        endif()
+# Fails when a source includes what its layer may not:
+# - game code (and platform/) includes the runtime's internals instead of platform/;
+# - content/ reaches the runtime other than through its one authoring header;
+# - gameplay/ includes driving/: the driving feel builds on the gameplay
+#   session, never the other way round.
+# Called with -DROOT=<repository root>.
+
+# Files under `folders` with an include of `prefix` other than `allowed`.
+function(find_offenders folders prefix allowed out)
+    set(found "")
+    foreach(folder IN LISTS folders)
+        file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+        foreach(file IN LISTS files)
+            file(STRINGS "${file}" hits REGEX "#include[ \t]+[\"<]${prefix}")
+            if(allowed)
+                list(FILTER hits EXCLUDE REGEX "#include[ \t]+[\"<]${allowed}[\">]")
+            endif()
+            if(hits)
+                list(APPEND found "${file}")
+            endif()
+        endforeach()
     endforeach()
-endforeach()
-if(offenders)
-    message(FATAL_ERROR "game code includes runtime/ internals: ${offenders}")
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+find_offenders("state;gameplay;driving;frontend;ads;platform" "runtime/" "" game)
+find_offenders("content" "runtime/" "runtime/authoring\\.h" content)
+find_offenders("gameplay" "driving/" "" upward)
+
+set(problems "")
+if(game)
+    string(APPEND problems "\ngame code includes runtime/ internals: ${game}")
 endif()
-message(STATUS "game code includes only platform/")
+if(content)
+    string(APPEND problems "\ncontent/ includes runtime/ other than runtime/authoring.h: ${content}")
+endif()
+if(upward)
+    string(APPEND problems "\ngameplay/ includes driving/: ${upward}")
+endif()
+if(problems)
+    message(FATAL_ERROR "${problems}")
+endif()
+message(STATUS "layers include only what they may")

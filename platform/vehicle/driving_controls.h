@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/event.h"
 #include "platform/math/scalar.h"
 #include "platform/ui/widget.h"
 
@@ -13,13 +14,21 @@ enum class ControllerType { Mobile, Keyboard };
 
 // A pedal or steering button of the on-screen driving controls: held for as long
 // as it is pressed. The touch input presses and releases it; so may anything
-// that stands in for a finger.
+// that stands in for a finger. Scenes bind what a press and a release start and
+// stop (the horn) to the two events, which run once per change.
 class DrivingButton : public ui::Widget {
   public:
     bool pressing() const { return pressing_; }
-    void setPressing(bool pressing) { pressing_ = pressing; }
+    void setPressing(bool pressing) {
+        if (pressing == pressing_) return;
+        pressing_ = pressing;
+        (pressing ? onPress : onRelease).invoke();
+    }
     // 1 while held, else 0.
     float input() const { return pressing_ ? 1.0f : 0.0f; }
+
+    Event<> onPress;
+    Event<> onRelease;
 
   private:
     bool pressing_ = false;

@@ -4,7 +4,14 @@
 
 #include "content/content_loader.h"
 #include "content/scene_list.h"
+#include "driving/BrakeEmissionController.h"
+#include "driving/Rotate.h"
+#include "driving/RotateObject.h"
+#include "driving/Rotatee.h"
+#include "driving/Rotateee.h"
+#include "driving/fpsDisplay.h"
 #include "gameplay/AddRigidbody.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/DoorControler.h"
 #include "gameplay/Forwater.h"
 #include "gameplay/GameControl.h"
@@ -12,7 +19,9 @@
 #include "gameplay/OpenWorldManager.h"
 #include "gameplay/TimeController.h"
 #include "gameplay/UiManagerObject.h"
+#include "gameplay/VehicleNitrous.h"
 #include "gameplay/VehicleProperties.h"
+#include "gameplay/hornbtn.h"
 #include "platform/character.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
@@ -72,6 +81,13 @@ TEST_F(GamePlaySceneTest, TheSceneCarriesEveryPartTheSessionReaches) {
         EXPECT_TRUE(handle->gameObject().getComponent<engine::Collider>()->isTrigger());
         const auto* vehicle = car->getComponent<VehicleProperties>();
         EXPECT_TRUE(vehicle->TpsPosition && vehicle->DefaultCarPosition) << car->name();
+        EXPECT_NE(car->getComponent<CarShadow>(), nullptr) << car->name();
+        EXPECT_NE(car->getComponent<VehicleNitrous>(), nullptr) << car->name();
+        const auto* brakeLights = car->getComponent<BrakeEmissionController>();
+        ASSERT_NE(brakeLights, nullptr) << car->name();
+        EXPECT_EQ(brakeLights->carController, car->getComponent<engine::VehicleController>());
+        EXPECT_TRUE(brakeLights->emissionMaterial) << car->name();
+        EXPECT_NE(vehicle->ConeEffect->getComponent<Rotatee>(), nullptr) << car->name();
     }
     EXPECT_EQ(manager.Levels.size(), game.levels.size());
     EXPECT_EQ(engine::findObjectsOfType<engine::TrafficCar>().size(), 20u);
@@ -79,6 +95,16 @@ TEST_F(GamePlaySceneTest, TheSceneCarriesEveryPartTheSessionReaches) {
     EXPECT_FALSE(engine::findObjectsOfType<DoorControler>().empty());
     EXPECT_FALSE(engine::findObjectsOfType<AddRigidbody>().empty());
     EXPECT_NE(engine::findWithTag("Coin"), nullptr);
+    EXPECT_FALSE(engine::findObjectsOfType<RotateObject>().empty()) << "the coins' faces";
+    // The level's objectives and gates, each with its spinning marker.
+    for (const auto& objective : manager.CurrentLevelProperties->LevelObjective) {
+        const bool marked = objective->getComponentInChildren<Rotateee>(true) ||
+                            objective->getComponentInChildren<Rotate>(true);
+        EXPECT_TRUE(marked) << objective->name();
+    }
+    // The HUD's horn and frame readout.
+    EXPECT_NE(hud.panels.CarControle->getComponentInChildren<hornbtn>(true), nullptr);
+    EXPECT_NE(engine::findFirstObjectOfType<fpsDisplay>(), nullptr);
 }
 
 struct Start {

@@ -9,7 +9,8 @@
 
 namespace engine::testing {
 
-// A complete drift display as a scene would lay it out, every sound with a clip.
+// The shipped drift display (content::buildDriftDisplay), every sound with a
+// clip, with its parts at hand.
 struct DriftDisplay {
     DriftCanvasManager* manager = nullptr;
     GameObject* wheelAll = nullptr;
@@ -24,7 +25,7 @@ struct DriftDisplay {
     AudioSource* sound4x = nullptr;
     GameObject* freeFlight = nullptr;
 
-    // Built whole, then created, as a scene's objects are.
+    // Built whole by the shipped builder, then created, as a scene's objects are.
     static DriftDisplay build();
 };
 

@@ -1,7 +1,7 @@
 #include "gameplay/GameManager.h"
 
-#include "driving/CarShadow.h"
 #include "frontend/Data.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/handover_fixture.h"
 #include "math/near.h"
 #include "runtime/engine/log_capture.h"
@@ -17,9 +17,6 @@ class HandOver : public HandOverTest {
     }
     ~HandOver() override { GameManager::OnVehicleInteraction.removeListener(token); }
 
-    testing_support::FakeAds& addAds() {
-        return createObject("Mediation").addComponent<testing_support::FakeAds>();
-    }
     void getIn(GameObject& vehicle) {
         manager().CurrentCar = vehicle;
         manager().GetInVehicle();
@@ -68,7 +65,7 @@ TEST_F(HandOver, GettingInHandsTheControlsToTheVehicleAndTheStateFollowsFiftyMil
     EXPECT_FALSE(shown(hud().panels.TpsControle));
     EXPECT_FLOAT_EQ(body(*car).angularDrag(), 0.05f);
     EXPECT_TRUE(properties(*car).enabled());
-    EXPECT_TRUE(car->getComponent<DriftProbe>()->enabled());
+    EXPECT_TRUE(driftDetector(*car).enabled());
     EXPECT_TRUE(controller(*car).engineRunning()) << "ready for drive has begun";
     EXPECT_FALSE(character->activeSelf());
     EXPECT_FALSE(tpsCamera->gameObject().activeSelf());
@@ -130,7 +127,7 @@ TEST_F(HandOver, GettingOutPutsTheCharacterUprightAtTheExitPointFacingItsHeading
     EXPECT_FALSE(shown(hud().panels.CarControle));
     EXPECT_TRUE(shown(hud().panels.TpsControle));
     EXPECT_FALSE(properties(*car).enabled());
-    EXPECT_FALSE(car->getComponent<DriftProbe>()->enabled());
+    EXPECT_FALSE(driftDetector(*car).enabled());
     EXPECT_FALSE(controller(*car).engineRunning());
     EXPECT_EQ(raised, std::vector<PlayerStatus>{PlayerStatus::ThirdPerson});
     EXPECT_TRUE(driving());
@@ -200,15 +197,21 @@ TEST_F(Delivery, WhileDrivingThePlayerIsOnFootFirstThenInTheNewVehicleASecondLat
     EXPECT_EQ(ads.count("showInterstitialAD"), 0) << "a delivered vehicle is entered without one";
 }
 
+// Ordered as a player does: the phone's button, then the vehicle's.
 TEST_F(Delivery, OnFootTheVehicleAppearsAtTheDeliveryPointAndThePhoneStepFollowsHalfASecondLater) {
     auto& ads = addAds();
-    manager().CarInstantiateNow(0);
+    ASSERT_TRUE(hud().MobileOnBtn->getComponent<ui::Button>()->click());
+    EXPECT_TRUE(shown(hud().Mobile));
+    EXPECT_FALSE(shown(hud().MobileOnBtn));
+    ASSERT_TRUE(tap(hud().Mobile, "Order0"));
+    EXPECT_EQ(ads.count("showRewardVideo"), 1);
     ads.grantReward();
     GameObject* first = delivered(0);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(character->activeSelf());
-    EXPECT_TRUE(test::near(first->transform().position(), {10, 0.5f, 10}));
-    EXPECT_TRUE(test::sameRotation(first->transform().rotation(), Quaternion::euler(0, 90, 0)));
+    const Transform& onFoot = *manager().DefaultCarPositionInTps;
+    EXPECT_TRUE(test::near(first->transform().position(), onFoot.position()));
+    EXPECT_TRUE(test::sameRotation(first->transform().rotation(), onFoot.rotation()));
     EXPECT_TRUE(shown(hud().Mobile));
     milliseconds(500);
     EXPECT_FALSE(shown(hud().Mobile));
@@ -273,7 +276,6 @@ TEST_F(HandOver, OverlappingSwitchesEndInTheLaterOneAndNeverTouchAGoneVehicle) {
 
 TEST_F(Delivery, ARewardArrivingAfterTheSceneIsGoneIsDropped) {
     auto& ads = addAds();
-    keepAcrossSceneLoads(ads.gameObject());
     engine.registerScene("MenuScene", [] { createObject("Menu"); });
     manager().CarInstantiateNow(0);
     scenes::loadAsync("MenuScene");

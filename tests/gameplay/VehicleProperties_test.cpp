@@ -1,6 +1,6 @@
 #include "gameplay/VehicleProperties.h"
 
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/ChangeCarTrafficToPlayer.h"
 #include "gameplay/handover_fixture.h"
 #include "platform/physics/box_collider.h"

@@ -13,11 +13,6 @@ class AdCountdown : public LevelSceneTest {
   protected:
     static constexpr double kFirstShowing = 90.0;
 
-    testing_support::FakeAds& addAds() {
-        GameObject& mediation = createObject("Mediation");
-        keepAcrossSceneLoads(mediation);
-        return mediation.addComponent<testing_support::FakeAds>();
-    }
     // Runs to just after the panel appears.
     void untilShown() {
         seconds(kFirstShowing + kFrame / 2);

@@ -9,23 +9,13 @@
 namespace engine::testing {
 namespace {
 
-// A get-in handle 4 m behind the vehicle, the character's proximity trigger,
-// and the control relay with its get-in button hidden.
+// The session's vehicle with its get-in handle, the character's proximity
+// trigger and the control relay with its get-in button, as the scene has them.
 class GetInProximity : public HandOverTest {
   protected:
-    GetInProximity() {
-        GameObject& relay = createObject("GameControl");
-        GameControl& controls = relay.addComponent<GameControl>();
-        controls.getInVehicle = createObject("GetInButton", &relay.transform());
-        controls.getInVehicle->setActive(false);
-        button = controls.getInVehicle;
-
-        handle = createObject("Handle", &car->transform());
-        handle->setTag("Carhandle");
-        handle->transform().setLocalPosition({0, 0.5f, -4});
-        handle->addComponent<BoxCollider>().setTrigger(true);
-        character->addComponent<TpsTriger>();
-    }
+    GetInProximity()
+        : button(GameControl::manager->getInVehicle),
+          handle(&car->transform().find("Carhandle")->gameObject()) {}
     void walkTo(Vector3 position) {
         character->transform().setPosition(position);
         seconds(0.1);

@@ -16,22 +16,16 @@
 
 namespace engine::testing {
 
-// Stands in for the vehicle's drift detector: it only has to be switched.
-class DriftProbe : public Behaviour, public DriftListener {
-  public:
-    void UpdateDriftStatus(bool) override {}
-};
-
-// A free-mode gameplay scene on flat ground: the HUD's control sets and
-// covers, the vehicle manager with both camera rigs, the navigation markers,
-// the character, the session's vehicle and two templates for delivery.
-// Vehicles carry an exit point 2 m to their left, a delivery point 8 m
-// behind, a parked marker, lights, an audio group, a shadow and a drift probe.
+// The shipped gameplay scene in free mode, built from small data: flat ground,
+// the session's vehicle (garage vehicle 0) at the origin and the character 3 m
+// to its left, the HUD, the vehicle manager with both camera rigs, the
+// navigation markers, and two garage vehicles ("Delivered0", "Delivered1") for
+// delivery, each with its shadow plane. The vehicles' wheels throw up dust.
 class HandOverTest : public SessionServices, public EngineTest {
   protected:
     HandOverTest();
 
-    // A drivable vehicle as the scene's vehicles are made.
+    // A garage vehicle, as the scene's vehicles are made.
     static Template carTemplate(std::string name);
     GameObject& spawnCar(Vector3 position, const std::string& name = "Car");
 
@@ -43,6 +37,10 @@ class HandOverTest : public SessionServices, public EngineTest {
     static RigidBody& body(GameObject& car) { return *car.getComponent<RigidBody>(); }
     static VehicleController& controller(GameObject& car) {
         return *car.getComponent<VehicleController>();
+    }
+    // The vehicle's drift detector, which the hand-over switches.
+    static Behaviour& driftDetector(GameObject& car) {
+        return dynamic_cast<Behaviour&>(*car.getComponent<DriftListener>());
     }
     static bool shown(const Ref<GameObject>& object) { return object && object->activeSelf(); }
     // Real time runs in frames of 1/60 s, so a 50 ms wait ends in the third frame.

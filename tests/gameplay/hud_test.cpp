@@ -5,7 +5,7 @@ namespace {
 
 class Hud : public SessionTest {
   protected:
-    Hud() { levelCount = 12; }
+    Hud() { game.levels = 12; }
 };
 
 TEST_F(Hud, CompletingALevelUnlocksTheNextOnlyFromTheHighestOpenOne) {
@@ -95,7 +95,7 @@ TEST_F(Hud, TheObjectivePanelFollowsTheModeAndList) {
         hud().ShowObjective("Reach the bridge");
         EXPECT_EQ(hud().ObjectiveText->text(), "Reach the bridge");
         EXPECT_EQ(shown(hud().ObjectivePannel), c.panel) << c.mode << c.list;
-        EXPECT_EQ(!shown(hud().panels.CarControle), c.controlsHidden) << c.mode << c.list;
+        EXPECT_EQ(!shown(hud().panels.TpsControle), c.controlsHidden) << c.mode << c.list;
     }
     // The player confirms the panel: the game runs and the HUD is back.
     hud().ObjectivePannel->setActive(true);

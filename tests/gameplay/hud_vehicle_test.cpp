@@ -1,4 +1,4 @@
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/handover_fixture.h"
 #include "math/near.h"
 

@@ -4,14 +4,11 @@
 
 #include "content/scene_builders.h"
 #include "gameplay/Countdowntimer.h"
-#include "platform/audio.h"
 #include "platform/engine/scenes.h"
 #include "state/PrefsManager.h"
-#include "support/hidden_object.h"
+#include "support/small_game.h"
 
 namespace engine::testing {
-
-using testing_support::hidden;
 
 LevelSceneTest::LevelSceneTest() {
     engine.registerScene("GamePlay", [this] { build(); });
@@ -39,47 +36,15 @@ int LevelSceneTest::progressionEvents(const std::string& status) const {
 }
 
 void LevelSceneTest::build() {
+    const content::GamePlayParts built = content::buildGamePlayScene(
+        testing_support::smallGame({.levels = kLevels, .objectives = 0}));
     scene = {};
-    buildHud();
-    buildBootstrap();
+    scene.hud = built.hud;
+    scene.navigationCanvas = built.levels->canvashud;
+    scene.tpsCamera = built.levels->Tpscamera;
+    scene.vehicle = built.levels->Players.front();
+    scene.countdownText = built.hud->AdPanel->getComponent<Countdowntimer>()->countdountext;
     if (dress_) dress_();
-}
-
-void LevelSceneTest::buildHud() {
-    GameObject& root = createObject("HUD");
-    UiManagerObject& manager = root.addComponent<UiManagerObject>();
-    scene.hud = manager;
-    Transform* at = &root.transform();
-    manager.panels.CarControle = createObject("CarControle", at);
-    manager.panels.TpsControle = createObject("TpsControle", at);
-    manager.Fail = hidden("Fail", at);
-    manager.Complete = hidden("Complete", at);
-    manager.TimeBar = createObject("TimeBar", at);
-    manager.AdBrakepanel = hidden("AdBrakepanel", at);
-    manager.CheckPointEffect = hidden("CheckPointEffect", at);
-    manager.FinalCheckPointEffect = hidden("FinalCheckPointEffect", at);
-    manager.CheckPointCollectSound =
-        createObject("CheckPointCollectSound", at).addComponent<AudioSource>();
-    manager.CheckPointCollectSound->setClip({"checkpoint_collect", 0.5f});
-
-    manager.AdPanel = hidden("AdPanel", at);
-    Countdowntimer& countdown = manager.AdPanel->addComponent<Countdowntimer>();
-    scene.countdownText = countdown.countdountext =
-        createObject("CountdownText", &manager.AdPanel->transform()).addComponent<ui::Text>();
-}
-
-// Level roots without objectives, so level mode prepares a level quietly.
-void LevelSceneTest::buildBootstrap() {
-    GameObject& root = createObject("LevelManager");
-    LevelManager& manager = root.addComponent<LevelManager>();
-    for (int n = 1; n <= kLevels; ++n) {
-        manager.Levels.push_back(hidden("Level" + std::to_string(n), nullptr));
-        manager.Levels.back()->addComponent<FW_LevelProperties>();
-    }
-    manager.SelectedPlayer = scene.vehicle = hidden("Vehicle", nullptr);
-    manager.Players.push_back(scene.vehicle);
-    manager.canvashud = scene.navigationCanvas = createObject("NavigationCanvas");
-    manager.Tpscamera = scene.tpsCamera = createObject("TpsCamera").addComponent<Camera>();
 }
 
 }  // namespace engine::testing

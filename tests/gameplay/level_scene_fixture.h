@@ -12,9 +12,10 @@
 
 namespace engine::testing {
 
-// The gameplay scene cut down to what the level timers and triggers reach: the
-// HUD with its panels, effects and ad countdown, the level bootstrap with its
-// third-person camera, navigation canvas and one parked vehicle, and the audio
+// The shipped gameplay scene built from small data, where the level timers and
+// triggers are tried: the HUD with its panels, effects and ad countdown, the
+// level bootstrap with its third-person camera and navigation canvas, levels
+// without objectives (so level mode prepares a level quietly), and the audio
 // manager, kept across loads as the boot scene leaves it. Each test builds the
 // pieces it tries into the scene through `dress`, so they are created with it.
 class LevelSceneTest : public SessionServices, public EngineTest {
@@ -38,6 +39,7 @@ class LevelSceneTest : public SessionServices, public EngineTest {
         Ref<UiManagerObject> hud;
         Ref<GameObject> navigationCanvas;
         Ref<Camera> tpsCamera;
+        // The session's vehicle: garage vehicle 0.
         Ref<GameObject> vehicle;
         // The ad countdown's text, on the HUD's AdPanel.
         Ref<ui::Text> countdownText;
@@ -45,8 +47,6 @@ class LevelSceneTest : public SessionServices, public EngineTest {
 
   private:
     void build();
-    void buildHud();
-    void buildBootstrap();
 
     std::function<void()> dress_;
 };

@@ -125,7 +125,7 @@ TEST_F(LevelSession, StoredIndicesOutsideTheSceneFallBackAndStayStored) {
         startSession("challange", 0, c.level, c.vehicle);
         seconds(1.0);
         EXPECT_TRUE(log.contains(c.logged)) << c.logged;
-        const bool levelInRange = c.level >= 1 && c.level <= levelCount;
+        const bool levelInRange = c.level >= 1 && c.level <= game.levels;
         const bool vehicleInRange = c.vehicle >= 0 && c.vehicle < 2;
         EXPECT_TRUE(shown(scene.levels[levelInRange ? c.level - 1 : 0])) << c.logged;
         EXPECT_TRUE(shown(scene.vehicles[vehicleInRange ? c.vehicle : 0])) << c.logged;
@@ -156,8 +156,8 @@ TEST_F(LevelSession, ObjectivesAreShuffledOnlyOnALevelMarkedFreemode) {
     for (bool shuffle : {false, true}) {
         shuffledLevel = shuffle;
         std::vector<std::string> designed;
-        for (int i = 0; i < kObjectives; ++i) {
-            designed.push_back("Level1Objective" + std::to_string(i));
+        for (int i = 1; i <= kObjectives; ++i) {
+            designed.push_back("Level1 Objective" + std::to_string(i));
         }
         std::vector<std::string> seen;
         // Several sessions: three objectives come out in the designed order one time in six.

@@ -19,23 +19,13 @@ class LevelTimer : public LevelSceneTest {
   protected:
     // `limits` is the level table; `own` the value set on the component.
     void startTimer(const std::string& mode, int list, int level, std::vector<int> limits,
-                    float own) {
-        startLevel(mode, list, level, [this, limits, own] {
-            Transform* bar = &scene.hud->TimeBar->transform();
-            GameObject& counter = createObject("TimeCounter", bar);
-            counter.addComponent<Animator>();
-            GameObject& late = createObject("TimeUp", bar);
-            late.setActive(false);
-            GameObject& offer = createObject("GetTime", bar);
-            offer.setActive(offerShownAtStart);
-
-            TimeController& added = scene.hud->TimeBar->addComponent<TimeController>();
-            added.timeToCompleteLevels = limits;
-            added.timeToCompleteLevel = own;
-            added.timecounterText = counter.addComponent<ui::Text>();
-            added.TimeUptext = late.addComponent<ui::Text>();
-            added.getTimeButton = offer;
-            timer = added;
+                    float own, int minute = 60) {
+        startLevel(mode, list, level, [this, limits, own, minute] {
+            timer = scene.hud->TimeBar->getComponent<TimeController>();
+            timer->timeToCompleteLevels = limits;
+            timer->timeToCompleteLevel = own;
+            timer->DivisionValue = minute;
+            timer->getTimeButton->setActive(offerShownAtStart);
         });
     }
     TimeController& clock() const { return *timer; }
@@ -99,13 +89,7 @@ TEST_F(LevelTimer, TheDisplayShowsMinutesAndSecondsLeftBeforeTheFramesStep) {
 
 TEST_F(LevelTimer, ANonPositiveMinuteLengthFallsBackToSixty) {
     LogCapture log;
-    startLevel("challange", 1, 1, [this] {
-        TimeController& added = scene.hud->TimeBar->addComponent<TimeController>();
-        added.DivisionValue = 0;
-        added.timeToCompleteLevel = 75.0f;
-        added.timecounterText = createObject("TimeCounter").addComponent<ui::Text>();
-        timer = added;
-    });
+    startTimer("challange", 1, 1, {}, 75.0f, 0);
     EXPECT_TRUE(log.contains("TimeController: DivisionValue 0 is not positive; using 60"));
     EXPECT_EQ(counter().text(), "01:15");
 }
@@ -136,20 +120,27 @@ TEST_F(LevelTimer, TheTextTurnsRedInTheLastFifteenSecondsUnlessWarningsAreOff) {
     }
 }
 
+// The offer's buttons ask for a rewarded ad; the time comes with the reward.
 TEST_F(LevelTimer, ExtraTimeIsAddedOnceThroughTheOfferAndEndsTheWarning) {
     struct Case {
-        void (TimeController::*grant)();
+        const char* button;
+        const char* show;
         float added;
     };
-    for (const Case& c : {Case{&TimeController::TimeReward, 120.0f},
-                          Case{&TimeController::TimeReward60Sec, 60.0f}}) {
+    for (const Case& c : {Case{"TwoMinutesButton", "showRewardVideo", 120.0f},
+                          Case{"OneMinuteButton", "showRewardInt", 60.0f}}) {
+        testing_support::FakeAds& ads = addAds();
         startTimer("challange", 0, 1, {20}, 0.0f);
         SoundManager::Instance->PlayTimmerSound();
         seconds(10.0);
         ASSERT_EQ(counter().color(), Color::red());
+        ASSERT_TRUE(shown(clock().getTimeButton));
         const float left = clock().timeToCompleteLevel;
 
-        (clock().*c.grant)();
+        ASSERT_TRUE(tap(clock().getTimeButton, c.button));
+        EXPECT_EQ(ads.count(c.show), 1) << c.button;
+        EXPECT_EQ(clock().timeToCompleteLevel, left) << "nothing before the reward";
+        ads.grantReward();
         EXPECT_NEAR(clock().timeToCompleteLevel, left + c.added, 1e-4);
         EXPECT_EQ(counter().color(), Color::black());
         EXPECT_FALSE(counter().getComponent<Animator>()->enabled());
@@ -160,7 +151,17 @@ TEST_F(LevelTimer, ExtraTimeIsAddedOnceThroughTheOfferAndEndsTheWarning) {
         seconds(c.added + 6.0);
         EXPECT_LT(clock().timeToCompleteLevel, TimeController::kWarningSeconds);
         EXPECT_EQ(counter().color(), Color::black());
+        destroyImmediate(ads.gameObject());
     }
+}
+
+TEST_F(LevelTimer, WithoutAnAdFacadeTheOfferGivesNothing) {
+    startTimer("challange", 0, 1, {20}, 0.0f);
+    const float left = clock().timeToCompleteLevel;
+    EXPECT_TRUE(tap(clock().getTimeButton, "TwoMinutesButton"));
+    EXPECT_TRUE(tap(clock().getTimeButton, "OneMinuteButton"));
+    EXPECT_EQ(clock().timeToCompleteLevel, left);
+    EXPECT_TRUE(shown(clock().getTimeButton));
 }
 
 TEST_F(LevelTimer, TimeUpInLevelModeFailsOnceAndFreezesTheGame) {

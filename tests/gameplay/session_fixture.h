@@ -17,6 +17,7 @@
 #include "state/PrefsManager.h"
 #include "state/SoundManager.h"
 #include "support/FakeAds.h"
+#include "support/small_game.h"
 
 namespace engine::testing {
 
@@ -25,14 +26,25 @@ namespace engine::testing {
 struct SessionServices {
     SessionServices() { installPreferences(&store); }
     ~SessionServices() { installPreferences(nullptr); }
+
+    // The ad facade, kept across loads as the mediation controller is.
+    static testing_support::FakeAds& addAds() {
+        GameObject& mediation = createObject("Mediation");
+        keepAcrossSceneLoads(mediation);
+        return mediation.addComponent<testing_support::FakeAds>();
+    }
+    // The player's tap on the named button under `panel`; false when it did nothing.
+    static bool tap(const Ref<GameObject>& panel, const std::string& button);
+
     MemoryPreferenceStore store;
     StandInServices services;
 };
 
-// A small gameplay scene: the HUD with every panel, the level bootstrap with
-// `levelCount` levels of three objectives, two vehicles, the character, the open world
-// and its start points. Registered as build index 1, after "MenuScene". The audio
-// manager is there from the start, kept across loads as the boot scene leaves it.
+// The shipped gameplay scene built from small data (testing_support::smallGame):
+// `game.levels` levels of three far-off objectives, two garage vehicles, the
+// character, the open world. Registered as build index 1, after "MenuScene".
+// The audio manager is there from the start, kept across loads as the boot
+// scene leaves it.
 class SessionTest : public SessionServices, public EngineTest {
   protected:
     static constexpr int kObjectives = 3;
@@ -43,12 +55,6 @@ class SessionTest : public SessionServices, public EngineTest {
         content::buildSoundManager();
     }
 
-    // The ad facade, kept across loads as the mediation controller is.
-    testing_support::FakeAds& addAds() {
-        GameObject& mediation = createObject("Mediation");
-        keepAcrossSceneLoads(mediation);
-        return mediation.addComponent<testing_support::FakeAds>();
-    }
     AudioSource& music() { return *SoundManager::Instance->getComponent<AudioSource>(); }
     AudioSource& effects() {
         return *SoundManager::Instance->resource->getComponent<AudioSource>();
@@ -70,8 +76,7 @@ class SessionTest : public SessionServices, public EngineTest {
     UiManagerObject& hud() { return *UiManagerObject::instance; }
     bool shown(const Ref<GameObject>& object) const { return object && object->activeSelf(); }
 
-    // What the builder made, for the tests to look at. Settings a test wants
-    // different are set before startSession().
+    // What the builder made, for the tests to look at.
     struct SceneParts {
         Ref<GameObject> hud;
         std::vector<Ref<GameObject>> levels;
@@ -82,15 +87,14 @@ class SessionTest : public SessionServices, public EngineTest {
         Ref<Transform> freeCarPoint;
         Ref<Transform> freeCharacterPoint;
     } scene;
-    int levelCount = 3;
+    // Settings a test wants different are set before startSession().
+    testing_support::SmallGameDef game{.levels = 3, .objectives = kObjectives};
     bool cutScene = false;
     bool shuffledLevel = false;
     int totalLevels = 10;
 
   private:
     void buildGamePlay();
-    void buildHud();
-    void buildLevels(LevelManager& manager);
 };
 
 }  // namespace engine::testing

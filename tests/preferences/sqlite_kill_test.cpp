@@ -31,7 +31,9 @@ struct Write {
 Write writeOf(int round, int step) {
     if (step % 3 == 0) return {kCounter, round * 100000 + step};
     const std::uint64_t seed = static_cast<std::uint64_t>(round) * 100003u + step;
-    const std::string key = "r" + std::to_string(round) + "/" + std::to_string(step);
+    // Appended: GCC 12 warns wrongly (-Wrestrict) about a literal put before a string.
+    const std::string key =
+        std::string("r").append(std::to_string(round)).append("/").append(std::to_string(step));
     switch (step % 4) {
         case 0:
             return {key, static_cast<int>(Pcg32(seed, 1).next())};

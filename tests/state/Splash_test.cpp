@@ -50,7 +50,7 @@ TEST_F(SplashTest, TheMenuComesAtPointFourSecondsWithOrWithoutAnAdFacade) {
     registerScenes();
     const double menuAt = bootToMenu();
     EXPECT_NEAR(menuAt, 0.4 + kFrame, 1.5 * kFrame);
-    EXPECT_FALSE(prefs.hasKey(PrefsManager::LoadInt));
+    EXPECT_FALSE(prefs.hasKey(PrefsManager::LoadInt.key));
     EXPECT_FALSE(log.contains("Find Ads Called Done loading"));
 
     FakeAds& ads = survivor<FakeAds>("Mediation");

@@ -52,7 +52,8 @@ class PrefsManagerTest : public ::testing::Test {
     RecordingStore store;
 };
 
-// One stored key: its exact string, its default, and the accessors that reach it.
+// One entry of the key table with the accessors that should reach it: the
+// test takes the key and the default from the table, as the accessors do.
 struct Accessor {
     const char* key;
     Value fallback;
@@ -60,49 +61,54 @@ struct Accessor {
     std::function<void(const Value&)> set;
 };
 
-Accessor ints(const char* key, int fallback, int (*get)(), void (*set)(int)) {
-    return {key, fallback, [get] { return Value(get()); },
+Accessor entry(const SaveKey<int>& key, int (*get)(), void (*set)(int)) {
+    return {key.key, key.fallback, [get] { return Value(get()); },
             [set](const Value& v) { set(std::get<int>(v)); }};
 }
 
-Accessor floats(const char* key, float fallback, float (*get)(), void (*set)(float)) {
-    return {key, fallback, [get] { return Value(get()); },
+Accessor entry(const SaveKey<float>& key, float (*get)(), void (*set)(float)) {
+    return {key.key, key.fallback, [get] { return Value(get()); },
             [set](const Value& v) { set(std::get<float>(v)); }};
+}
+
+Accessor entry(const SaveKey<const char*>& key, std::string (*get)(),
+               void (*set)(const std::string&)) {
+    return {key.key, std::string(key.fallback), [get] { return Value(get()); },
+            [set](const Value& v) { set(std::get<std::string>(v)); }};
 }
 
 const std::vector<Accessor>& accessors() {
     using P = PrefsManager;
     static const std::vector<Accessor> table = {
-        ints("COINSEARNED", 0, P::GetCoinsValue, P::SetCoinsValue),
-        ints("SELECTEDPlayer", 0, P::GetSelectedPlayerValue, P::SetSelectedPlayerValue),
-        ints("UnlockLastjeep", 0, P::GetLastJeepUnlock, P::SetLastJeepUnlock),
-        ints("UnlockLastChrackter", 0, P::GetLastCharcterUnlock, P::SetLastcharcterUnlock),
-        ints("Crackter", 0, P::GetSelectedCracterValue, P::SetSelectedCracterValue),
-        {"GameMode", std::string("Free"), [] { return Value(P::GetGameMode()); },
-         [](const Value& v) { P::SetGameMode(std::get<std::string>(v)); }},
-        ints("selectMode", 1, P::GetLevelMode, P::SetLevelMode),
-        ints("CURRENT_LEVEL", 0, P::GetCurrentLevel, P::SetCurrentLevel),
-        ints("UNLOCKED_LEVEL", 1, P::GetLevelLocking, P::SetLevelLocking),
-        ints("UNLOCKED_LEVEL", 0, P::GetLockedLevel, P::SetLockedLevel),
-        ints("UNLOCKLEVELSNOW", 1, P::GetSnowLevelLocking, P::SetSnowLevelLocking),
-        ints("LoadInt", 1, P::GetInterInt, P::SetInterInt),
-        ints("CURRENT_CarOnVideo", 0, P::GetCurrentCarOnVideo, P::SetCurrentCarOnVideo),
-        ints("CURRENT_CarShadow", 0, P::GetCurrentCarShadow, P::SetCurrentCarShadow),
-        ints("NosCounter", 2, P::GetNosCounter, P::SetNosCounter),
-        floats("sounds", 1.0f, P::GetSound, P::SetSound),
-        ints("Quality", 2, P::GetGameQuality, P::SetGameQuality),
-        ints("Controls", 0, P::GetControlls, P::SetControlls),
-        ints("policy", 0, P::GetPrivacyPolicy, P::SetPrivacyPolicy),
-        floats("FuelCapacity", 100.0f, P::GetFuel, P::SetFuel),
-        ints("CURRENT_PLAYER", 0, P::GetPlayer, P::SetPlayer),
-        ints("ComeForSelection", 0, P::GetComeForSelection, P::SetComeForSelection),
-        ints("ComeForModeSelection", 0, P::GetComeForModeSelection, P::SetComeForModeSelection),
-        ints("FirstTimeGame", 0, P::GetFirstTimeGame, P::SetFirstTimeGame),
-        ints("SELECTEDPlayerDirt", 0, P::GetDirtSelectedPlayerValue, P::SetDirtSelectedPlayerValue),
-        ints("UNLOCKLEVELDESERT", 1, P::GetDesertLevelLocking, P::SetDesertLevelLocking),
-        ints("ShowAds", 0, P::GetAdValue, P::SetAdValue),
-        ints("Testdrive", 0, P::GetTestDrive, P::SetTestDrive),
-        ints("ProfileFill", 0, P::GetProfileFill, P::SetProfileFill),
+        entry(P::coinsEarned, P::GetCoinsValue, P::SetCoinsValue),
+        entry(P::selectedPlayer, P::GetSelectedPlayerValue, P::SetSelectedPlayerValue),
+        entry(P::UnlockLastjeep, P::GetLastJeepUnlock, P::SetLastJeepUnlock),
+        entry(P::UnlockLastChrackter, P::GetLastCharcterUnlock, P::SetLastcharcterUnlock),
+        entry(P::Crackter, P::GetSelectedCracterValue, P::SetSelectedCracterValue),
+        entry(P::GameMode, P::GetGameMode, P::SetGameMode),
+        entry(P::Modes, P::GetLevelMode, P::SetLevelMode),
+        entry(P::CurrentLevel, P::GetCurrentLevel, P::SetCurrentLevel),
+        entry(P::UnlockedLevel, P::GetLevelLocking, P::SetLevelLocking),
+        entry(P::LockedLevel, P::GetLockedLevel, P::SetLockedLevel),
+        entry(P::unlockLevelSnow, P::GetSnowLevelLocking, P::SetSnowLevelLocking),
+        entry(P::LoadInt, P::GetInterInt, P::SetInterInt),
+        entry(P::CurrentCarOnVideo, P::GetCurrentCarOnVideo, P::SetCurrentCarOnVideo),
+        entry(P::CurrentCarShadow, P::GetCurrentCarShadow, P::SetCurrentCarShadow),
+        entry(P::NosCounter, P::GetNosCounter, P::SetNosCounter),
+        entry(P::Sounds, P::GetSound, P::SetSound),
+        entry(P::gameQuality, P::GetGameQuality, P::SetGameQuality),
+        entry(P::controlls, P::GetControlls, P::SetControlls),
+        entry(P::PrivacyPolicy, P::GetPrivacyPolicy, P::SetPrivacyPolicy),
+        entry(P::FuelCapacity, P::GetFuel, P::SetFuel),
+        entry(P::CurrentPlayer, P::GetPlayer, P::SetPlayer),
+        entry(P::ComeForSelection, P::GetComeForSelection, P::SetComeForSelection),
+        entry(P::ComeForModeSelection, P::GetComeForModeSelection, P::SetComeForModeSelection),
+        entry(P::FirstTimeGame, P::GetFirstTimeGame, P::SetFirstTimeGame),
+        entry(P::selectedPlayerDirt, P::GetDirtSelectedPlayerValue, P::SetDirtSelectedPlayerValue),
+        entry(P::unlockLevelDesert, P::GetDesertLevelLocking, P::SetDesertLevelLocking),
+        entry(P::ShowAds, P::GetAdValue, P::SetAdValue),
+        entry(P::TestDrivePlayer, P::GetTestDrive, P::SetTestDrive),
+        entry(P::ProfileFill, P::GetProfileFill, P::SetProfileFill),
     };
     return table;
 }
@@ -146,18 +152,20 @@ TEST_F(PrefsManagerTest, AKeyHoldingAnotherTypeReadsAsTheDefault) {
     }
 }
 
+// The families append the index in decimal, unpadded, to their prefix.
 TEST_F(PrefsManagerTest, UnlockSettersWriteTheIndexedKeyThenTheLastUnlocked) {
+    const std::string lastVehicle = PrefsManager::UnlockLastjeep.key;
+    const std::string lastCharacter = PrefsManager::UnlockLastChrackter.key;
     PrefsManager::SetPlayerState(4, 1);
     PrefsManager::SetPlayerState(12, 0);
     PrefsManager::SetCrackterState(3, 1);
-    EXPECT_EQ(store.writes,
-              (std::vector<std::string>{"player4", "UnlockLastjeep", "player12", "UnlockLastjeep",
-                                        "Chracter3", "UnlockLastChrackter"}));
+    EXPECT_EQ(store.writes, (std::vector<std::string>{"player4", lastVehicle, "player12",
+                                                      lastVehicle, "Chracter3", lastCharacter}));
     EXPECT_EQ(store.getInt("player4", -1), 1);
     EXPECT_EQ(store.getInt("player12", -1), 0);
-    EXPECT_EQ(store.getInt("UnlockLastjeep", -1), 12);  // still written for a 0
+    EXPECT_EQ(store.getInt(lastVehicle, -1), 12);  // still written for a 0
     EXPECT_EQ(store.getInt("Chracter3", -1), 1);
-    EXPECT_EQ(store.getInt("UnlockLastChrackter", -1), 3);
+    EXPECT_EQ(store.getInt(lastCharacter, -1), 3);
     EXPECT_EQ(PrefsManager::GetPlayerState(4), 1);
     EXPECT_EQ(PrefsManager::GetCracterState(3), 1);
     EXPECT_EQ(PrefsManager::GetPlayerState(5), 0);
@@ -186,7 +194,7 @@ TEST_F(PrefsManagerTest, AddCoinsHoldsTheBalanceWithinTheIntRange) {
         store.writes.clear();
         EXPECT_EQ(PrefsManager::AddCoins(c.amount), c.expected) << c.balance << " + " << c.amount;
         EXPECT_EQ(PrefsManager::GetCoinsValue(), c.expected);
-        EXPECT_EQ(store.writes, std::vector<std::string>{"COINSEARNED"});
+        EXPECT_EQ(store.writes, std::vector<std::string>{PrefsManager::coinsEarned.key});
     }
 }
 

@@ -121,9 +121,14 @@ TEST_F(GameScreens, AnAutoplayedLevelShowsTheCarInTheMiddleAndTheHudTexts) {
             return game && game->TpsStatus == PlayerStatus::CarDriving;
         },
         3000));
-    // The player reads the objective and puts it away, then drives on a while.
-    if (UiManagerObject::instance) UiManagerObject::instance->HideObjectivePannel();
-    stepUntil([] { return false; }, 300);
+    // Our driver reads the objective, puts it away with its OK button, and drives on a while.
+    ASSERT_TRUE(stepUntil(
+        [] {
+            const UiManagerObject* hud = UiManagerObject::instance.get();
+            return hud && hud->ObjectivePannel && !hud->ObjectivePannel->activeSelf();
+        },
+        600));
+    stepUntil([] { return false; }, 180);
     const FramePixels level = runtime->pixels();
     save(level, "window-level.png");
 
@@ -140,9 +145,9 @@ TEST_F(GameScreens, AnAutoplayedLevelShowsTheCarInTheMiddleAndTheHudTexts) {
     const engine::GameObject* timer = engine::findByName("TimeCounter");
     ASSERT_TRUE(timer);
     const auto [bright, dark] =
-        split(level, onWindow(*timer->getComponent<engine::ui::Text>(), kWidth, kHeight), 0.8f);
-    EXPECT_GT(bright, 200) << "the time limit's digits";
-    EXPECT_GT(dark, bright) << "on their backdrop";
+        split(level, onWindow(*timer->getComponent<engine::ui::Text>(), kWidth, kHeight), 0.5f);
+    EXPECT_GT(dark, 200) << "the time limit's digits";
+    EXPECT_GT(bright, dark) << "on their backdrop";
     EXPECT_GT(runtime->drawnLastFrame(), 50);
 }
 

@@ -1,4 +1,4 @@
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "driving/CarShadow.h"
+#include "gameplay/CarShadow.h"
 
-#include "driving/Utils.h"
+#include "gameplay/Utils.h"
 #include "platform/math/quaternion.h"
 
 void CarShadow::onCreate() {

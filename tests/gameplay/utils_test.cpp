@@ -1,4 +1,4 @@
-#include "driving/Utils.h"
+#include "gameplay/Utils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "content/ObjectiveZone.h"
+#include "gameplay/ObjectiveZone.h"
 
 #include "gameplay/GameManager.h"
 #include "platform/physics/rigid_body.h"
 
 void ObjectiveZone::onUpdate() {
-    if (done_ || !(kind == content::ObjectiveKind::Park ? parked() : reached())) return;
+    if (done_ || !(kind == Kind::Park ? parked() : reached())) return;
     done_ = true;
     gameObject().setActive(false);
     if (next) next->setActive(true);

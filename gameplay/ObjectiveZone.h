@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/game_content.h"
 #include "gameplay/FW_LevelProperties.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
@@ -14,7 +13,9 @@ class ObjectiveZone : public engine::Behaviour {
   public:
     static constexpr float kParkedSpeed = 1.0f;  // metres per second
 
-    content::ObjectiveKind kind = content::ObjectiveKind::Reach;
+    enum class Kind { Reach, Park };
+
+    Kind kind = Kind::Reach;
     float radius = 6.0f;
     engine::Ref<FW_LevelProperties> level;
     engine::Ref<engine::GameObject> next;
