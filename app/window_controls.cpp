@@ -7,11 +7,11 @@ std::vector<engine::Shortcut> windowShortcuts() {
     return {
         {Action::Hold, {"Space"}, {"x"}, {"HandbrakeButton"}},
         {Action::Tap, {"F", "E"}, {"a"}, {"GetInButton", "GetOutButton"}},
-        {Action::Tap, {"Escape"}, {"start"}, {"PauseButton", "ResumeButton"}},
+        {Action::Tap, {"Escape"}, {"start"}, {"PauseButton", "Pause/ResumeButton"}},
         {Action::Tap, {"N"}, {"y"}, {"NitroButton"}},
         {Action::Tap,
          {"Return", "Keypad Enter"},
          {"b"},
-         {QuickStart::kPlayButton, "NextButton", "RestartButton"}},
+         {QuickStart::kPlayButton, "Complete/NextButton", "Fail/RestartButton"}},
     };
 }

@@ -15,7 +15,7 @@ class InputStandIn;
 class DrivingButton;
 
 // A key or pad button that works an on-screen control of the game, found by
-// its object's name: a tap clicks the first running button among `controls`
+// its object's name or a path of names ("Fail/RestartButton"): a tap clicks the first running button among `controls`
 // (so a hidden one is passed over, as a finger could not reach it), a hold
 // presses the first running driving button among them while held.
 struct Shortcut {

@@ -29,7 +29,8 @@ class CanvasDrawing : public testing_support::WindowTest {
     CanvasDrawing()
         : WindowTest(640, 360,
                      {{engine::Shortcut::Action::Hold, {"Space"}, {"x"}, {"Handbrake"}},
-                      {engine::Shortcut::Action::Tap, {"F"}, {"a"}, {"GetIn", "GetOut"}}}) {
+                      {engine::Shortcut::Action::Tap, {"F"}, {"a"}, {"GetIn", "GetOut"}},
+                      {engine::Shortcut::Action::Tap, {"Return"}, {"b"}, {"Fail/Restart"}}}) {
         canvas = &engine::createObject("Canvas");
         canvas->addComponent<engine::ui::Canvas>();
     }
@@ -140,6 +141,19 @@ TEST_F(CanvasDrawing, KeysReachTheGameAndShortcutsWorkTheOnScreenControls) {
     EXPECT_TRUE(engine::input().getKeyUp(engine::KeyCode::W));
     EXPECT_FALSE(handbrake.pressing());
     EXPECT_EQ(services.touch.axis(engine::TouchControls::kVertical), 0.0f);
+}
+
+TEST_F(CanvasDrawing, AShortcutPathPicksTheButtonOfThatPanel) {
+    int paused = 0;
+    int failed = 0;
+    widget<engine::ui::Button>("Restart", {0.2f, 0.5f}).onClick.addListener([&] { ++paused; });
+    engine::GameObject& fail = engine::createObject("Fail", &canvas->transform());
+    engine::GameObject& restart = engine::createObject("Restart", &fail.transform());
+    restart.addComponent<engine::ui::Button>().onClick.addListener([&] { ++failed; });
+    pushKey(SDLK_RETURN, true);
+    drawFrame();
+    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(failed, 1);
 }
 
 TEST_F(CanvasDrawing, ATappedInputFieldTakesTheTyping) {
