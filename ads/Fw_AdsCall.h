@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 
+#include "platform/ad_network/ad_types.h"
 #include "platform/engine/behaviour.h"
 
 namespace Fennwick_Mediation {
@@ -15,16 +16,8 @@ using RewardUserDelegate = std::function<void()>;
 // The ad break screen has finished.
 using AfterLoading = std::function<void()>;
 
-// Where a banner sits on the screen, as the ad network numbers its anchors.
-enum class BannerAnchor {
-    Top = 0,
-    Bottom = 1,
-    TopLeft = 2,
-    TopRight = 3,
-    BottomLeft = 4,
-    BottomRight = 5,
-    Center = 6,
-};
+// Where a banner sits on the screen: the ad network's own anchors, 0 top to 6 centre.
+using BannerAnchor = adnet::AdPosition;
 
 // The game's only way to advertising. Callers never keep a reference: at the
 // moment of use they look up the live facade

@@ -58,10 +58,6 @@ int GameSession::run() {
                    plan_.options.timelineFile);
         return 1;
     }
-    // The mediation controller's place: kept across loads from the start.
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    ads_ = &mediation.addComponent<OfflineAds>();
     if (!bootToMenu()) {
         if (!stopSignal()) return 1;
         fmt::print("drive-game: stopped during the boot\n");
@@ -81,6 +77,13 @@ int GameSession::run() {
         default:
             return 0;
     }
+}
+
+content::MediationFactory GameSession::mediation() {
+    return [this](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
+        ads_ = &object.addComponent<OfflineAds>();
+        return *ads_;
+    };
 }
 
 // The timeline is written before the scene line is printed, so whoever sees a

@@ -8,6 +8,7 @@
 #include "app/scene_transitions.h"
 #include "app/session_timeline.h"
 #include "content/game_content.h"
+#include "content/mediation_data.h"
 
 namespace engine {
 class Engine;
@@ -32,6 +33,8 @@ class GameSession {
 
     // The process exit code.
     int run();
+    // What the splash places as the mediation controller: this session's.
+    content::MediationFactory mediation();
 
   private:
     enum class Result { Complete, Failed, Unfinished, Finished, Stopped };

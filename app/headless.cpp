@@ -6,6 +6,7 @@
 #include "app/session_setup.h"
 #include "app/stop_signals.h"
 #include "content/scene_list.h"
+#include "runtime/ad_services/ad_service_stand_ins.h"
 #include "runtime/engine/engine.h"
 #include "runtime/preferences/data_folder.h"
 #include "runtime/preferences/installed_preferences.h"
@@ -14,7 +15,10 @@
 
 int runHeadless(const HeadlessOptions& options) {
     content::GameContent content;
-    if (const int fault = loadSessionContent(options, content); fault != 0) return fault;
+    engine::AdServicesSettings adSettings;
+    if (const int fault = loadSessionContent(options, content, adSettings); fault != 0) {
+        return fault;
+    }
 
     // Services first: they outlive the engine, whose shutdown still runs hooks.
     engine::StandInServices services;
@@ -25,9 +29,12 @@ int runHeadless(const HeadlessOptions& options) {
     engine::SqlitePreferenceStore saveData(engine::resolveDataFolder(options.dataDir));
     const engine::InstalledPreferences installed(saveData);
     engine::Engine engine({.randomSeed = options.seed});
+    // After the engine and gone before it: the services' threads post to it.
+    const std::unique_ptr<engine::AdServiceStandIns> adServices =
+        startAdServices(std::move(adSettings), engine.virtualClock(), services);
     const SessionPlan plan{options, content};
-    content::registerGameScenes(engine, std::move(content));
     GameSession session(engine, services.analytics, plan);
     installStopSignals();
+    content::registerGameScenes(engine, std::move(content), session.mediation());
     return session.run();
 }

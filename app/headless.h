@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ad_options.h"
+
 struct HeadlessOptions {
     bool enabled = false;
     std::uint64_t seed = 1;
@@ -19,6 +21,7 @@ struct HeadlessOptions {
     // Seconds to play, on the session's clock, which runs on while the game is
     // paused; empty: a level runs to its end, free mode for a minute.
     std::optional<double> seconds;
+    AdOptions ads;
 };
 
 // Boots the game's scenes on the virtual clock up to the menu, stores the

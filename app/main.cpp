@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/ad_options.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
 #include "app/window_play.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
                    "Append the analytics events to FILE as JSON Lines")
         ->type_name("FILE")
         ->needs(headlessFlag);
+    addAdOptions(app, headless.ads);
 
     WindowOptions window;
     auto* frames =

@@ -11,7 +11,8 @@ bool storeMenuChoices(const SessionPlan& plan) {
         fmt::print(stderr,
                    "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
                    "(drive-game prefs set {} int 1)\n",
-                   options.vehicle, plan.vehicleName, PrefsManager::PlayerPrefix.key(options.vehicle));
+                   options.vehicle, plan.vehicleName,
+                   PrefsManager::PlayerPrefix.key(options.vehicle));
         return false;
     }
     PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "ads/Fw_AdsCall.h"
+#include "ads/Fennwick_Admob.h"
 
-// The ad facade of a headless session: an ad network that never fills. Every
-// call the game makes is noted for the session's timeline and summary.
-class OfflineAds : public Fennwick_Mediation::Fw_AdsCall {
+// The mediation controller of a headless session: the package's start-up runs
+// against the simulated services (consent, the network's start-up, remote
+// config), while its ad formats never fill. Every facade call is noted for the
+// session's timeline and summary.
+class OfflineAds : public Fennwick_Mediation::Fennwick_Admob {
   public:
     // Calls since the last take, in order.
     std::vector<std::string> takeCalls() { return std::exchange(calls_, {}); }

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "app/ad_options.h"
 #include "content/content_loader.h"
+#include "runtime/ad_services/ad_service_stand_ins.h"
+#include "runtime/services/stand_in_services.h"
 
 namespace {
 
@@ -22,12 +25,42 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
 
 }  // namespace
 
-int loadSessionContent(const HeadlessOptions& options, content::GameContent& content) {
+int loadSessionContent(const HeadlessOptions& options, content::GameContent& content,
+                       engine::AdServicesSettings& adSettings) {
     try {
         content = content::loadGameContent(content::contentFolder());
+        adSettings = adServicesSettings(options.ads);
     } catch (const content::DataError& error) {
         fmt::print(stderr, "drive-game: {}\n", error.what());
         return 1;
+    } catch (const engine::SettingsError& error) {
+        fmt::print(stderr, "drive-game: {}\n", error.what());
+        return 1;
     }
-    return checkChoices(options, content);
+    if (const int usage = checkChoices(options, content); usage != 0) return usage;
+    if (options.ads.testing) content.mediation.testingMode = true;
+    return 0;
+}
+
+std::unique_ptr<engine::AdServiceStandIns> startAdServices(engine::AdServicesSettings settings,
+                                                           engine::VirtualClock* clock,
+                                                           engine::StandInServices& services) {
+    if (settings.network.offline) {
+        services.application.setInternetReachability(engine::NetworkReachability::NotReachable);
+    }
+    return std::make_unique<engine::AdServiceStandIns>(engine::AdServicesDef{
+        .settings = std::move(settings),
+        .clock = clock,
+        .record = [&analytics = services.analytics](
+                      nlohmann::json record) { analytics.recordService(std::move(record)); },
+        // A full-screen ad sends the game to the background, as on a phone.
+        .covered =
+            [&application = services.application](bool covered) {
+                if (covered) {
+                    application.pause();
+                } else {
+                    application.resume();
+                }
+            },
+    });
 }

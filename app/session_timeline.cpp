@@ -114,9 +114,9 @@ void SessionTimeline::pollAds(OfflineAds* ads) {
 }
 
 void SessionTimeline::pollAnalytics() {
-    const auto& events = analytics_.events();
-    for (; analyticsSeen_ < events.size(); ++analyticsSeen_) {
-        record("analytics", events[analyticsSeen_]);
+    for (const nlohmann::json& event : analytics_.eventsFrom(analyticsSeen_)) {
+        record("analytics", event);
+        ++analyticsSeen_;
     }
 }
 

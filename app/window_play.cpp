@@ -8,6 +8,7 @@
 #include "app/window_controls.h"
 #include "content/content_loader.h"
 #include "content/scene_list.h"
+#include "runtime/ad_services/ad_service_stand_ins.h"
 #include "runtime/engine/clock.h"
 #include "runtime/engine/engine.h"
 #include "runtime/preferences/data_folder.h"
@@ -18,7 +19,10 @@
 
 int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
     content::GameContent content;
-    if (const int fault = loadSessionContent(options, content); fault != 0) return fault;
+    engine::AdServicesSettings adSettings;
+    if (const int fault = loadSessionContent(options, content, adSettings); fault != 0) {
+        return fault;
+    }
 
     engine::StandInServices services;
     engine::DesktopDef def;
@@ -35,8 +39,11 @@ int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
     const engine::InstalledPreferences installed(saveData);
     engine::SteadyClock clock;
     engine::Engine engine({.randomSeed = options.seed, .clock = &clock});
+    // After the engine and gone before it; on the real clock their threads run free.
+    const std::unique_ptr<engine::AdServiceStandIns> adServices =
+        startAdServices(std::move(adSettings), nullptr, services);
     const SessionPlan plan{options, content};
-    content::registerGameScenes(engine, std::move(content));
     WindowSession session(engine, *runtime, plan, false);
+    content::registerGameScenes(engine, std::move(content), WindowSession::mediation());
     return session.run(window);
 }

@@ -44,13 +44,14 @@ std::string describe(const SessionPlan& plan) {
 
 WindowSession::WindowSession(engine::Engine& engine, engine::DesktopRuntime& runtime,
                              SessionPlan plan, bool virtualClock)
-    : engine_(engine), runtime_(runtime), plan_(std::move(plan)), virtualClock_(virtualClock) {
-    // The mediation controller's place, as in a headless session: an ad
-    // network that never fills.
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    mediation.addComponent<OfflineAds>();
-    engine::scenes::loadAsync(content::IntroBuildIndex);
+    : engine_(engine), runtime_(runtime), plan_(std::move(plan)), virtualClock_(virtualClock) {}
+
+// As in a headless session: the package's start-up runs against the simulated
+// services, and its ad formats never fill.
+content::MediationFactory WindowSession::mediation() {
+    return [](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
+        return object.addComponent<OfflineAds>();
+    };
 }
 
 void WindowSession::start() {
@@ -102,6 +103,10 @@ void WindowSession::goOnAfterResult() {
 }
 
 bool WindowSession::step() {
+    if (!booted_) {
+        engine::scenes::loadAsync(content::IntroBuildIndex);
+        booted_ = true;
+    }
     if (!runtime_.pollEvents()) return false;
     offerStart();
     if (plan_.options.autoplay) {

@@ -5,6 +5,7 @@
 #include "app/autopilot.h"
 #include "app/game_session.h"
 #include "app/scene_transitions.h"
+#include "content/mediation_data.h"
 
 namespace engine {
 class Engine;
@@ -26,9 +27,13 @@ struct WindowOptions {
 class WindowSession {
   public:
     // On a virtual clock every frame is 1/60 s of game time (tests); else the
-    // engine runs on the real clock.
+    // engine runs on the real clock. The game's scenes are registered after,
+    // with mediation(); the first step loads the intro.
     WindowSession(engine::Engine& engine, engine::DesktopRuntime& runtime, SessionPlan plan,
                   bool virtualClock);
+
+    // What the splash places as the mediation controller: this session's.
+    static content::MediationFactory mediation();
 
     // One frame: the player's input, our driver, the game, the picture (not
     // yet shown). False once the player closed the window or the game quit.
@@ -48,6 +53,7 @@ class WindowSession {
     engine::DesktopRuntime& runtime_;
     SessionPlan plan_;
     bool virtualClock_;
+    bool booted_ = false;
     SceneTransitions transitions_;
     Autopilot pilot_;
     const void* offeredIn_ = nullptr;

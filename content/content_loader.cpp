@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "content/data_reader.h"
+#include "content/mediation_data.h"
 
 #ifndef DRIVE_DATA_FROM_PROGRAM
 #define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
@@ -130,6 +131,7 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path levelsFile = folder / kLevelsFile;
     const nlohmann::json levels = DataReader::parseFile(levelsFile);
     content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    content.mediation = loadMediationData(folder);
     return content;
 }
 

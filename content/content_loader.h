@@ -29,7 +29,8 @@ inline constexpr const char* kLevelsFile = "levels.json";
 // to bin/, in an install and in the build tree alike).
 std::filesystem::path contentFolder();
 
-// Reads the town and the levels of list 0 from a folder; throws DataError.
+// Reads the town, the levels of list 0 and the mediation data from a folder;
+// throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
 
 }  // namespace content

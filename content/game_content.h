@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/mediation_data.h"
 #include "platform/math/vector3.h"
 
 namespace content {
@@ -81,6 +82,7 @@ struct TownData {
 struct GameContent {
     TownData town;
     std::vector<LevelData> levels;  // list 0, level N at entry N - 1
+    MediationData mediation;
 };
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/mediation_data.h"
 #include "platform/engine/object.h"
 
 class GameManager;
@@ -16,7 +17,8 @@ namespace content {
 
 // Scene builders: each fills the scene being built.
 void buildIntroScene();
-void buildSplashScene();
+// The splash holds the mediation controller when `addController` is set.
+void buildSplashScene(const MediationData& mediation, const MediationFactory& addController);
 void buildMenuScene();
 // The managers of a built gameplay scene, for whoever looks into the scene
 // before its components are created (a test changing a setting).
@@ -34,5 +36,10 @@ GamePlayParts buildGamePlayScene(const GameContent& content);
 // The audio manager's object as the splash holds it: music source on the tagged
 // object, effects source on its first child `resource`, the game's clips.
 SoundManager& buildSoundManager();
+
+// The mediation controller's object: the controller `addController` adds, with
+// the data set on it, the forced-update panel and the consent flow. Nothing
+// without a factory.
+void buildMediation(const MediationData& data, const MediationFactory& addController);
 
 }  // namespace content

@@ -27,11 +27,13 @@ void registerGameScenes(engine::Engine& engine) {
     registerGameScenes(engine, loadGameContent(contentFolder()));
 }
 
-void registerGameScenes(engine::Engine& engine, GameContent content) {
-    registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
-    registerAt(engine, SplashBuildIndex, SplashScene, buildSplashScene);
-    registerAt(engine, MenuBuildIndex, MenuScene, buildMenuScene);
+void registerGameScenes(engine::Engine& engine, GameContent content,
+                        MediationFactory addMediation) {
     auto shared = std::make_shared<const GameContent>(std::move(content));
+    registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
+    registerAt(engine, SplashBuildIndex, SplashScene,
+               [shared, addMediation] { buildSplashScene(shared->mediation, addMediation); });
+    registerAt(engine, MenuBuildIndex, MenuScene, buildMenuScene);
     registerAt(engine, GamePlayBuildIndex, GamePlayScene,
                [shared] { buildGamePlayScene(*shared); });
 }

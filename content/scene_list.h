@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/mediation_data.h"
+
 namespace engine {
 class Engine;
 }
@@ -24,7 +26,9 @@ struct GameContent;
 
 // Registers the scenes above on an engine that has none yet, "GamePlay" built
 // from the data files of contentFolder() (throws DataError on a faulty file).
+// The splash places the mediation controller that `addMediation` adds, or none.
 void registerGameScenes(engine::Engine& engine);
-void registerGameScenes(engine::Engine& engine, GameContent content);
+void registerGameScenes(engine::Engine& engine, GameContent content,
+                        MediationFactory addMediation = {});
 
 }  // namespace content

@@ -17,10 +17,11 @@ void buildSplashScreen() {
 
 // The splash also holds the objects that live on across every later load; each
 // keeps itself alive when created.
-void buildSplashScene() {
+void buildSplashScene(const MediationData& mediation, const MediationFactory& addController) {
     buildSplashScreen();
     buildTitleCard("drive-game", "Loading...");
     buildSoundManager();
+    buildMediation(mediation, addController);
 }
 
 }  // namespace content

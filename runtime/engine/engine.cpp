@@ -92,6 +92,7 @@ void Engine::beginFrame() {
     const double gameDelta = std::min(elapsed, def_.maxFrameDelta) * timeScale_;
     deltaTime_ = static_cast<float>(gameDelta);
     gameTime_ += gameDelta;
+    frameGameTime_.store(gameTime_, std::memory_order_relaxed);
     physicsAccumulator_ += gameDelta;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,6 +76,9 @@ class Engine {
     // memory is: colliders and bodies find it through Engine::current().
     PhysicsWorld& physicsWorld() { return *world_; }
     VirtualClock* virtualClock() { return ownClock_.get(); }
+    // Game time at the start of the current frame; unlike Time::time(), safe to
+    // read from any thread (the outside services stamp their records with it).
+    double frameGameTime() const { return frameGameTime_.load(std::memory_order_relaxed); }
 
   private:
     friend class ObjectLifetime;
@@ -123,6 +127,7 @@ class Engine {
     float unscaledDeltaTime_ = 0;
     float timeScale_ = 1;
     double gameTime_ = 0;
+    std::atomic<double> frameGameTime_{0};
     double physicsTime_ = 0;
     double physicsAccumulator_ = 0;
     double realTime_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/event_analytics.h"
+#include "platform/resources.h"
 #include "platform/services.h"
 #include "runtime/analytics/recording_analytics.h"
 #include "runtime/audio/audio_listener_stand_in.h"
@@ -7,6 +9,7 @@
 #include "runtime/device/screen_stand_in.h"
 #include "runtime/input/input_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
+#include "runtime/resources/built_in_resources.h"
 
 namespace engine {
 
@@ -17,17 +20,21 @@ class StandInServices {
     ScreenStandIn screen;
     ApplicationStandIn application;
     AudioListenerStandIn listener;
+    // Both analytics services: ad-and-progression events and named events.
     RecordingAnalytics analytics;
     TouchControlsStandIn touch;
     InputStandIn input;
+    BuiltInResources resources;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
     ServiceInstall<Application> applicationInstall_{application};
     ServiceInstall<AudioListener> listenerInstall_{listener};
     ServiceInstall<Analytics> analyticsInstall_{analytics};
+    ServiceInstall<EventAnalytics> eventAnalyticsInstall_{analytics};
     ServiceInstall<TouchControls> touchInstall_{touch};
     ServiceInstall<Input> inputInstall_{input};
+    ServiceInstall<Resources> resourcesInstall_{resources};
 };
 
 }  // namespace engine

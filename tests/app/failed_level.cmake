@@ -18,8 +18,7 @@ endfunction()
 expect_failed(timer --unset=DRIVE_GAME_CONTENT_DIR)
 
 # Level 1 with the character set down in the lake.
-file(MAKE_DIRECTORY "${dir}/data")
-file(COPY "${DATA}/town.json" DESTINATION "${dir}/data")
+file(COPY "${DATA}/" DESTINATION "${dir}/data")
 file(READ "${DATA}/town.json" town)
 string(JSON lake GET "${town}" lake at)
 file(READ "${DATA}/levels.json" levels)

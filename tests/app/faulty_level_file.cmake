@@ -14,8 +14,7 @@ function(expect_fault what pattern)
     endif()
 endfunction()
 
-file(MAKE_DIRECTORY "${dir}/data")
-file(COPY "${DATA}/town.json" DESTINATION "${dir}/data")
+file(COPY "${DATA}/" DESTINATION "${dir}/data")
 file(READ "${DATA}/levels.json" levels)
 
 string(REPLACE "\"timeLimit\": 40" "\"timeLimit\": \"forty\"" broken "${levels}")

@@ -65,8 +65,8 @@ class GameScreens : public testing_support::WindowTest {
         options.dataDir = "unused";
         content::GameContent content = content::loadGameContent(content::contentFolder());
         const SessionPlan plan{options, content};
-        content::registerGameScenes(engine, std::move(content));
         session = std::make_unique<WindowSession>(engine, *runtime, plan, true);
+        content::registerGameScenes(engine, std::move(content), WindowSession::mediation());
     }
     // Steps until `done` holds, at most `frames` frames; whether it held.
     template <class Done>

@@ -1,0 +1,35 @@
+#include "ads/Fennwick_Admob.h"
+#include "ads/GDPR.h"
+#include "content/mediation_data.h"
+#include "content/scene_builders.h"
+#include "content/scene_parts.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace content {
+namespace {
+
+// Shown over everything when the server names a newer build; the game stands still under it.
+engine::Ref<engine::GameObject> buildUpdatePanel(engine::Transform& parent) {
+    engine::GameObject& canvas = child("UpdateCanvas", parent);
+    canvas.addComponent<engine::ui::Canvas>();
+    engine::GameObject& panel = hiddenChild("UpdatePanel", &canvas.transform());
+    child("UpdateText", panel.transform())
+        .addComponent<engine::ui::Text>()
+        .setText("A new version of the game is out. Update it to play on.");
+    return engine::Ref<engine::GameObject>(&panel);
+}
+
+}  // namespace
+
+void buildMediation(const MediationData& data, const MediationFactory& addController) {
+    if (!addController) return;
+    engine::GameObject& object = engine::createObject("Mediation");
+    Fennwick_Mediation::Fennwick_Admob& controller = addController(object);
+    applyMediationData(controller, data);
+    controller.UpdatePanel = buildUpdatePanel(object.transform());
+    // Beside the controller, so it lives on with it while the consent service answers.
+    object.addComponent<Fennwick_Mediation::GDPR>().testingMode = data.testingMode;
+}
+
+}  // namespace content
