@@ -58,6 +58,7 @@ int GameSession::run() {
                    plan_.options.timelineFile);
         return 1;
     }
+    timeline_.start(sessionDetails());
     if (!bootToMenu()) {
         if (!stopSignal()) return 1;
         fmt::print("drive-game: stopped during the boot\n");
@@ -142,15 +143,36 @@ GameSession::Result GameSession::play() {
     return plan_.options.free ? Result::Finished : Result::Unfinished;
 }
 
-void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) const {
+nlohmann::json GameSession::sessionDetails() const {
+    const HeadlessOptions& options = plan_.options;
+    nlohmann::json details{{"mode", options.free ? "free" : "level"},
+                           {"vehicle", options.vehicle},
+                           {"vehicleName", plan_.vehicleName},
+                           {"seed", options.seed},
+                           {"autoplay", options.autoplay}};
+    if (!options.free) {
+        details["level"] = options.level;
+        details["timeLimit"] = plan_.timeLimit;
+    }
+    return details;
+}
+
+void GameSession::printSummary(Result result, double playedSeconds, int coinsBefore) {
     static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished",
                                                "stopped"};
+    const int coinsAfter = PrefsManager::GetCoinsValue();
+    const int adRequests = ads_ ? ads_->requests() : 0;
+    timeline_.finish({{"result", kResults[static_cast<int>(result)]},
+                      {"played", fmt::format("{:.3f}", playedSeconds)},
+                      {"coinsBefore", coinsBefore},
+                      {"coinsAfter", coinsAfter},
+                      {"drifts", timeline_.bankedDrifts()},
+                      {"adRequests", adRequests}});
     const std::string what = plan_.options.free ? std::string("free mode")
                                                 : fmt::format("level {}", plan_.options.level);
     fmt::print("drive-game: {} {} after {:.1f} s of game time in vehicle {} ({})\n", what,
                kResults[static_cast<int>(result)], playedSeconds, plan_.options.vehicle,
                plan_.vehicleName);
     fmt::print("drive-game: coins {} -> {}, drifts banked {}, ads requested {}\n", coinsBefore,
-               PrefsManager::GetCoinsValue(), timeline_.bankedDrifts(),
-               ads_ ? ads_->requests() : 0);
+               coinsAfter, timeline_.bankedDrifts(), adRequests);
 }

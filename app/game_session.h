@@ -47,7 +47,10 @@ class GameSession {
     bool frame();
     // Frames until `seconds` of session time have passed or a stop signal comes.
     bool settle(double seconds);
-    void printSummary(Result result, double playedSeconds, int coinsBefore) const;
+    // The timeline's "session" line: what this session plays.
+    nlohmann::json sessionDetails() const;
+    // Prints the summary and puts it on the timeline.
+    void printSummary(Result result, double playedSeconds, int coinsBefore);
 
     engine::Engine& engine_;
     SessionPlan plan_;

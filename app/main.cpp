@@ -6,6 +6,7 @@
 #include "app/ad_options.h"
 #include "app/headless.h"
 #include "app/prefs_command.h"
+#include "app/report/report_command.h"
 #include "app/window_play.h"
 
 namespace {
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     PrefsCommand prefs;
     addPrefsCommand(app, prefs);
+    ReportCommand report;
+    addReportCommand(app, report);
 
     try {
         app.parse(argc, argv);
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
     }
 
     if (prefs.chosen()) return runPrefsCommand(prefs, dataDir);
+    if (report.chosen()) return runReportCommand(report);
     headless.dataDir = dataDir;
     if (headless.enabled) return runHeadless(headless);
     return runWindow(headless, window);

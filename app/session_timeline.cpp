@@ -20,6 +20,11 @@ bool SessionTimeline::writeTo(const std::string& path) {
     return static_cast<bool>(file_);
 }
 
+void SessionTimeline::start(nlohmann::json session) {
+    session["version"] = kVersion;
+    record("session", std::move(session));
+}
+
 void SessionTimeline::poll(OfflineAds* ads) {
     pollDrifts();
     if (!file_.is_open()) return;
@@ -29,6 +34,7 @@ void SessionTimeline::poll(OfflineAds* ads) {
     pollCoins();
     pollAds(ads);
     pollAnalytics();
+    pollPlayer();
 }
 
 // Game time in milliseconds keeps the lines free of float formatting.
@@ -93,9 +99,14 @@ void SessionTimeline::pollObjectives() {
     for (const auto& objective : properties.LevelObjective) {
         const auto* chain = objective ? objective->getComponent<CheckpointController>() : nullptr;
         if (!chain) continue;
+        // A chain not yet reached has no live gate, whatever its gates show; in
+        // the frame it starts, every gate still shows and the first one counts.
         std::string live;
         for (const auto& gate : chain->CheckpointsList) {
-            if (gate && gate->gameObject().activeSelf()) live = gate->gameObject().name();
+            if (gate && objective->activeInHierarchy() && gate->gameObject().activeSelf()) {
+                live = gate->gameObject().name();
+                break;
+            }
         }
         changed("checkpoint:" + objective->name(), "checkpoint", live,
                 {{"chain", objective->name()}, {"live", live}});
@@ -118,6 +129,11 @@ void SessionTimeline::pollAnalytics() {
         record("analytics", event);
         ++analyticsSeen_;
     }
+}
+
+void SessionTimeline::pollPlayer() {
+    for (nlohmann::json& coin : pickups_.poll()) record("coin pickup", std::move(coin));
+    if (std::optional<nlohmann::json> pose = poses_.sample()) record("pose", std::move(*pose));
 }
 
 void SessionTimeline::pollDrifts() {

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/coin_pickups.h"
+#include "app/pose_sampler.h"
+
 namespace engine {
 class RecordingAnalytics;
 }
@@ -16,14 +19,23 @@ class OfflineAds;
 // What a headless session saw happen, one JSON object a line with the game
 // time, the kind and its details: scene loads, panels shown and hidden,
 // objectives and checkpoints, coin changes, ad facade calls and analytics
-// events. Polled once a frame, so it reads the game only through what the
+// events, coins taken and the player's pose a few times a second. A "session"
+// line with the format's version opens each session and a "summary" line
+// closes it. Polled once a frame, so it reads the game only through what the
 // game keeps readable; the same seed and inputs give the same bytes.
 class SessionTimeline {
   public:
+    // Raised whenever a line changes meaning; readers refuse other versions.
+    static constexpr int kVersion = 1;
+
     explicit SessionTimeline(const engine::RecordingAnalytics& analytics) : analytics_(analytics) {}
 
     // False when the file cannot be written.
     bool writeTo(const std::string& path);
+    // The "session" line: what is played, with the version added.
+    void start(nlohmann::json session);
+    // The "summary" line: how the session ended.
+    void finish(nlohmann::json summary) { record("summary", std::move(summary)); }
     // Counts drifts always; records only while writing to a file.
     void poll(OfflineAds* ads);
     int bankedDrifts() const { return bankedDrifts_; }
@@ -37,6 +49,7 @@ class SessionTimeline {
     void pollAds(OfflineAds* ads);
     void pollAnalytics();
     void pollDrifts();
+    void pollPlayer();
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
 
@@ -44,6 +57,8 @@ class SessionTimeline {
     std::ofstream file_;
     std::map<std::string, nlohmann::json> seen_;
     std::size_t analyticsSeen_ = 0;
+    PoseSampler poses_;
+    CoinPickups pickups_;
     int coins_ = -1;
     int bankedDrifts_ = 0;
     // Per vehicle: drifting, points banked so far, locked out after a crash.

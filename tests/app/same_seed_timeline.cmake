@@ -17,8 +17,8 @@ file(REMOVE_RECURSE "${dir}")
 if(NOT first STREQUAL second)
     message(FATAL_ERROR "the two timelines differ")
 endif()
-foreach(kind "\"scene\"" "\"panel shown\"" "\"objective\"" "\"checkpoint\"" "\"coins\"" "\"ad\""
-             "\"analytics\"")
+foreach(kind "\"session\"" "\"scene\"" "\"panel shown\"" "\"objective\"" "\"checkpoint\""
+             "\"coins\"" "\"coin pickup\"" "\"pose\"" "\"ad\"" "\"analytics\"" "\"summary\"")
     string(FIND "${first}" "\"kind\":${kind}" found)
     if(found EQUAL -1)
         message(FATAL_ERROR "the timeline has no ${kind} line")
