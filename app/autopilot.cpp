@@ -11,6 +11,7 @@
 #include "gameplay/ObjectiveZone.h"
 #include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/UiManagerObject.h"
+#include "platform/character.h"
 #include "platform/engine/objects.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/touch_controls.h"
@@ -48,6 +49,20 @@ bool running(const engine::GameObject* object) {
 engine::Vector3 handleOf(const engine::GameObject& car) {
     const engine::Transform* handle = car.transform().find("Carhandle");
     return handle ? handle->position() : car.transform().position();
+}
+
+// The walking joystick turns with the view the character walks by: a wanted
+// world direction in that view's terms, across (x) and along (z).
+engine::Vector3 joystickFor(const engine::GameObject& character, engine::Vector3 way) {
+    const auto* input = character.getComponent<engine::CharacterInput>();
+    const engine::Transform* view = input ? input->cameraTransform.get() : nullptr;
+    if (!view) return way;
+    engine::Vector3 forward = view->forward();
+    forward.y = 0;
+    forward = forward.normalized();
+    if (forward == engine::Vector3{}) return way;
+    const engine::Vector3 right = cross(engine::Vector3::up(), forward);
+    return {dot(way, right), 0, dot(way, forward)};
 }
 
 // The current gate of a chain and the one after it.
@@ -119,7 +134,6 @@ std::optional<Autopilot::Target> Autopilot::freeTarget(engine::Vector3 from) {
     return Target{freeRound_[freeLeg_], freeRound_[(freeLeg_ + 1) % freeRound_.size()], false};
 }
 
-// The joystick works in world axes while no camera turns it.
 void Autopilot::walkTo(engine::Vector3 point) const {
     const GameManager* vehicles = GameManager::Instance.get();
     engine::Vector3 way{};
@@ -128,6 +142,7 @@ void Autopilot::walkTo(engine::Vector3 point) const {
         way.y = 0;
         const float length = way.magnitude();
         way = length < 0.3f ? engine::Vector3{} : way * (std::min(length, 1.0f) / length);
+        way = joystickFor(*vehicles->TPSPlayer, way);
     }
     engine::touchControls().setAxis(engine::TouchControls::kHorizontal, way.x);
     engine::touchControls().setAxis(engine::TouchControls::kVertical, way.z);

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "app/menu_choices.h"
 #include "app/offline_ads.h"
 #include "app/stop_signals.h"
 #include "content/scene_list.h"
+#include "frontend/PlayerSelection.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
@@ -19,6 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 // The session's waits count real time on the virtual clock, which a paused game
 // (the fail panel freezes it) cannot stop; at time scale 1 it is game time.
 constexpr double kBootLimit = 60.0;
+// Long enough for the menu to put the last unlocked vehicle on the stand (0.5 s).
+constexpr double kMenuSettle = 1.0;
 constexpr double kFreeSeconds = 60.0;
 // A level's timer fails it at its limit; this much more and the session gives up.
 constexpr double kLevelGrace = 30.0;
@@ -43,7 +45,6 @@ SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& con
     : options(std::move(chosen)) {
     const auto& vehicle = content.town.vehicles.at(static_cast<std::size_t>(options.vehicle));
     vehicleName = vehicle.name;
-    vehicleLocked = vehicle.locked;
     if (!options.free)
         timeLimit = content.levels.at(static_cast<std::size_t>(options.level - 1)).timeLimit;
 }
@@ -59,7 +60,8 @@ int GameSession::run() {
         return 1;
     }
     timeline_.start(sessionDetails());
-    if (!bootToMenu()) {
+    // The menu stays up a moment, as it is on its way to a player.
+    if (!bootToMenu() || !settle(kMenuSettle)) {
         if (!stopSignal()) return 1;
         fmt::print("drive-game: stopped during the boot\n");
         return 128 + stopSignal();
@@ -115,8 +117,22 @@ bool GameSession::bootToMenu() {
     return false;
 }
 
+// What the menu's level selection and garage store before loading the gameplay scene.
 bool GameSession::storeChoices() const {
-    if (!storeMenuChoices(plan_)) return false;
+    const HeadlessOptions& options = plan_.options;
+    if (!PlayerSelection::IsUnlocked(options.vehicle)) {
+        fmt::print(stderr,
+                   "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
+                   "(drive-game prefs set {} int 1)\n",
+                   options.vehicle, plan_.vehicleName,
+                   PrefsManager::PlayerPrefix.key(options.vehicle));
+        return false;
+    }
+    PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue
+                                           : PrefsManager::LevelModeValue);
+    PrefsManager::SetLevelMode(0);
+    PrefsManager::SetCurrentLevel(options.level);
+    PrefsManager::SetSelectedPlayerValue(options.vehicle);
     engine::scenes::loadAsync(content::GamePlayScene);
     return true;
 }

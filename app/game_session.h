@@ -21,7 +21,6 @@ struct SessionPlan {
 
     HeadlessOptions options;
     std::string vehicleName;
-    bool vehicleLocked = false;
     int timeLimit = 0;  // seconds, level mode
 };
 

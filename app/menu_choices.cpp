@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "app/game_session.h"
+#include "frontend/PlayerSelection.h"
 #include "state/PrefsManager.h"
 
 bool storeMenuChoices(const SessionPlan& plan) {
     const HeadlessOptions& options = plan.options;
-    if (plan.vehicleLocked && PrefsManager::GetPlayerState(options.vehicle) != 1) {
+    if (!PlayerSelection::IsUnlocked(options.vehicle)) {
         fmt::print(stderr,
                    "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
                    "(drive-game prefs set {} int 1)\n",

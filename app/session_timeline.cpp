@@ -6,10 +6,14 @@
 
 #include "app/offline_ads.h"
 #include "driving/DriftPhysics.h"
+#include "frontend/MainMenu.h"
+#include "frontend/PlayerSelection.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/UiManagerObject.h"
+#include "platform/daily_reward.h"
+#include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "runtime/analytics/recording_analytics.h"
@@ -60,6 +64,7 @@ void SessionTimeline::pollScene() {
 }
 
 void SessionTimeline::pollPanels() {
+    pollMenuPanels();
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (!hud) return;
     const std::vector<engine::Ref<engine::GameObject>> panels{
@@ -80,6 +85,28 @@ void SessionTimeline::pollPanels() {
         hud->panels.RateUsPanel,
         GameControl::manager ? GameControl::manager->getInVehicle
                              : engine::Ref<engine::GameObject>{}};
+    pollShown(panels);
+}
+
+// The menu scene's canvases and its dialogs.
+void SessionTimeline::pollMenuPanels() {
+    std::vector<engine::Ref<engine::GameObject>> panels;
+    if (const PlayerSelection* garage = PlayerSelection::instance.get()) {
+        panels = {garage->menuCanvas, garage->CarSlection,  garage->levelSelectionCanvas,
+                  garage->LOADING,    garage->fakeLoading,  garage->AdBrakepanel,
+                  garage->notCash,    garage->successPannel};
+    }
+    if (const MainMenu* menu = MainMenu::instance.get()) {
+        panels.push_back(menu->settingPannel);
+        panels.push_back(menu->ExitDialog);
+    }
+    if (const auto* daily = engine::findFirstObjectOfType<engine::DailyRewardScreen>()) {
+        panels.push_back(daily->panel);
+    }
+    pollShown(panels);
+}
+
+void SessionTimeline::pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels) {
     for (const auto& panel : panels) {
         if (!panel) continue;
         const bool shown = panel->activeSelf();

@@ -10,6 +10,8 @@
 
 #include "app/coin_pickups.h"
 #include "app/pose_sampler.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
 
 namespace engine {
 class RecordingAnalytics;
@@ -44,6 +46,8 @@ class SessionTimeline {
     void record(const std::string& kind, nlohmann::json details);
     void pollScene();
     void pollPanels();
+    void pollMenuPanels();
+    void pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels);
     void pollObjectives();
     void pollCoins();
     void pollAds(OfflineAds* ads);

@@ -3,69 +3,27 @@
 // real time a whole level plays.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "app/autopilot.h"
-#include "content/content_loader.h"
-#include "content/scene_list.h"
-#include "gameplay/UiManagerObject.h"
-#include "platform/engine/log.h"
-#include "platform/engine/scenes.h"
+#include "bench/loaded_game.h"
 #include "platform/engine/time.h"
-#include "runtime/engine/engine.h"
-#include "runtime/preferences/memory_preference_store.h"
-#include "runtime/services/stand_in_services.h"
-#include "state/PrefsManager.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::LoadedGame;
 using Clock = std::chrono::steady_clock;
-
-// A gameplay scene loaded straight from the stored choices, as the menu leaves them.
-struct LoadedGame {
-    engine::MemoryPreferenceStore store;
-    engine::StandInServices services;
-    engine::Engine engine{{.randomSeed = 1}};
-    Autopilot pilot;
-
-    LoadedGame(const char* mode, int level) {
-        engine::installPreferences(&store);
-        engine::log::setEnabled(false);
-        content::registerGameScenes(engine);
-        PrefsManager::SetGameMode(mode);
-        PrefsManager::SetLevelMode(0);
-        PrefsManager::SetCurrentLevel(level);
-        engine::scenes::loadAsync(content::GamePlayScene);
-    }
-    ~LoadedGame() { engine::installPreferences(nullptr); }
-
-    void frame() {
-        pilot.drive();
-        engine.advance(kFrame);
-    }
-    bool over() const {
-        const UiManagerObject* hud = UiManagerObject::instance.get();
-        return hud && (hud->Complete->activeSelf() || hud->Fail->activeSelf());
-    }
-};
 
 void GameplayFrame(benchmark::State& state) {
     LoadedGame game(PrefsManager::FreeModeValue, 1);
     // In the car and under way before the timing starts.
     for (int i = 0; i < 600; ++i) game.frame();
     std::vector<double> times;
-    for (auto _ : state) {
-        game.pilot.drive();
-        const auto start = Clock::now();
-        game.engine.advance(kFrame);
-        times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    state.counters["median_us"] = times[times.size() / 2];
+    for (auto _ : state) times.push_back(bench::timedFrame(game, [&] { game.pilot.drive(); }));
+    state.counters["median_us"] = bench::median(times);
 }
 BENCHMARK(GameplayFrame)->Iterations(3000);
 

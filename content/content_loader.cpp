@@ -5,6 +5,7 @@
 
 #include "content/data_reader.h"
 #include "content/mediation_data.h"
+#include "content/menu_loader.h"
 
 #ifndef DRIVE_DATA_FROM_PROGRAM
 #define DRIVE_DATA_FROM_PROGRAM "../share/drive-game"
@@ -36,12 +37,27 @@ CoinRowData readCoinRow(const DataReader& reader) {
 }
 
 VehicleData readVehicle(const DataReader& reader) {
-    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f),
-            reader.flag("locked", false)};
+    return {reader.text("name"), reader.number("mass", 1200.0f), reader.number("torque", 380.0f)};
 }
 
 engine::Vector3 readPoint(const DataReader& reader) {
     return reader.asPoint();
+}
+
+MirrorData readMirror(const DataReader& reader) {
+    MirrorData mirror{readPose(reader), reader.number("width"), reader.number("height")};
+    if (mirror.width <= 0 || mirror.height <= 0)
+        reader.fail("expected a positive width and height");
+    return mirror;
+}
+
+CharacterData readCharacter(const DataReader& reader) {
+    return {reader.text("name"), readPose(reader)};
+}
+
+StatRow readStatRow(const DataReader& reader) {
+    return {reader.integer("hp"), reader.integer("def"), reader.integer("max"),
+            reader.integer("atc"), reader.integer("elmast")};
 }
 
 TownData readTown(const DataReader& town) {
@@ -58,6 +74,9 @@ TownData readTown(const DataReader& town) {
     data.vehicles = town.list<VehicleData>("vehicles", 1, readVehicle);
     data.freeCar = readPose(town.member("freeCar"));
     data.freeCharacter = readPose(town.member("freeCharacter"));
+    data.shopWindows = town.list<MirrorData>("shopWindows", 0, readMirror);
+    data.characters = town.list<CharacterData>("characters", 1, readCharacter);
+    data.characterStats = town.list<StatRow>("characterStats", 1, readStatRow);
     return data;
 }
 
@@ -131,6 +150,9 @@ GameContent loadGameContent(const std::filesystem::path& folder) {
     const std::filesystem::path levelsFile = folder / kLevelsFile;
     const nlohmann::json levels = DataReader::parseFile(levelsFile);
     content.levels = DataReader(levelsFile, levels, "").list<LevelData>("levels", 1, readLevel);
+    const std::filesystem::path menuFile = folder / kMenuFile;
+    const nlohmann::json menu = DataReader::parseFile(menuFile);
+    content.menu = readMenu(DataReader(menuFile, menu, ""), content.town);
     content.mediation = loadMediationData(folder);
     return content;
 }

@@ -23,14 +23,15 @@ class DataError : public std::runtime_error {
 
 inline constexpr const char* kTownFile = "town.json";
 inline constexpr const char* kLevelsFile = "levels.json";
+inline constexpr const char* kMenuFile = "menu.json";
 
 // The folder of the shipped data files: $DRIVE_GAME_CONTENT_DIR when set, else
 // the game's data folder beside the running program's (share/drive-game next
 // to bin/, in an install and in the build tree alike).
 std::filesystem::path contentFolder();
 
-// Reads the town, the levels of list 0 and the mediation data from a folder;
-// throws DataError.
+// Reads the town, the levels of list 0, the menu and the mediation data from a
+// folder; throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
 
 }  // namespace content

@@ -1,6 +1,8 @@
 #include "content/data_reader.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "content/content_loader.h"
@@ -87,12 +89,56 @@ std::string DataReader::text(const std::string& name) const {
     return value.get<std::string>();
 }
 
+int DataReader::integerIn(const std::string& name, int minimum, int maximum) const {
+    return member(name).asIntegerIn(minimum, maximum);
+}
+
+int DataReader::integerIn(const std::string& name, int minimum, int maximum, int fallback) const {
+    return has(name) ? integerIn(name, minimum, maximum) : fallback;
+}
+
+float DataReader::asNumber() const {
+    if (!value_->is_number()) fail("expected a number");
+    return value_->get<float>();
+}
+
+// Read wide first, so a value beyond the int range is named instead of wrapped.
+int DataReader::asIntegerIn(int minimum, int maximum) const {
+    if (!value_->is_number_integer()) fail("expected a whole number");
+    const bool huge = value_->is_number_unsigned() &&
+                      value_->get<std::uint64_t>() >
+                          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t value = huge ? 0 : value_->get<std::int64_t>();
+    if (huge || value < minimum || value > maximum) {
+        fail("expected a whole number from " + std::to_string(minimum) + " to " +
+             std::to_string(maximum));
+    }
+    return static_cast<int>(value);
+}
+
+std::string DataReader::asText() const {
+    if (!value_->is_string()) fail("expected a text");
+    return value_->get<std::string>();
+}
+
 engine::Vector3 DataReader::asPoint() const {
     const nlohmann::json& value = *value_;
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         fail("expected a point [x, z]");
     }
     return {value[0].get<float>(), 0.0f, value[1].get<float>()};
+}
+
+}  // namespace content
+
+namespace content {
+
+engine::Vector2 DataReader::asPair() const {
+    const nlohmann::json& value = *value_;
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        fail("expected a pair [x, y]");
+    }
+    return {value[0].get<float>(), value[1].get<float>()};
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
 namespace content {
@@ -29,9 +30,18 @@ class DataReader {
     int integer(const std::string& name, int fallback) const;
     bool flag(const std::string& name, bool fallback) const;
     std::string text(const std::string& name) const;
+    // A whole number within [minimum, maximum]; outside it the field is named.
+    int integerIn(const std::string& name, int minimum, int maximum) const;
+    int integerIn(const std::string& name, int minimum, int maximum, int fallback) const;
+    // This value itself, for the entries of a list.
+    float asNumber() const;
+    int asIntegerIn(int minimum, int maximum) const;
+    std::string asText() const;
     // A point on the ground, written [x, z].
     engine::Vector3 point(const std::string& name) const { return member(name).asPoint(); }
     engine::Vector3 asPoint() const;
+    // A pair of numbers, written [x, y].
+    engine::Vector2 asPair() const;
     // A list member, each entry handed to `read`; `minimum` entries at least.
     template <typename T>
     std::vector<T> list(const std::string& name, std::size_t minimum,

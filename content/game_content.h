@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/mediation_data.h"
+#include "content/menu_content.h"
 #include "platform/math/vector3.h"
 
 namespace content {
@@ -40,12 +41,11 @@ struct LevelData {
     std::vector<ObjectiveData> objectives;
 };
 
-// A garage vehicle: its build and whether the garage sells it locked.
+// A garage vehicle as it drives; the menu's garage sells it (menu_content.h).
 struct VehicleData {
     std::string name;
     float mass = 1200.0f;
     float torque = 380.0f;
-    bool locked = false;
 };
 
 // A static block of the town: centre on the ground, footprint and height.
@@ -63,6 +63,30 @@ struct CoinRowData {
     int count = 0;
 };
 
+// A flat mirror standing on the ground: where it stands and the way it faces
+// (yaw), and its size in metres.
+struct MirrorData {
+    Pose facing;
+    float width = 4.0f;
+    float height = 3.0f;
+};
+
+// A walking character the player can switch to in play: its name on the panel
+// and where it waits until picked (the first is the one the session places).
+struct CharacterData {
+    std::string name;
+    Pose waiting;
+};
+
+// One row of the character panel's five stat values.
+struct StatRow {
+    int hp = 0;
+    int def = 0;
+    int max = 0;
+    int atc = 0;
+    int elmast = 0;
+};
+
 struct TownData {
     float groundSize = 600.0f;
     std::vector<BlockData> buildings;
@@ -77,11 +101,16 @@ struct TownData {
     std::vector<VehicleData> vehicles;
     Pose freeCar;
     Pose freeCharacter;
+    std::vector<MirrorData> shopWindows;
+    // The first is the player's own character; none: it alone, without a name.
+    std::vector<CharacterData> characters;
+    std::vector<StatRow> characterStats;
 };
 
 struct GameContent {
     TownData town;
     std::vector<LevelData> levels;  // list 0, level N at entry N - 1
+    MenuData menu;
     MediationData mediation;
 };
 

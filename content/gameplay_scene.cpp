@@ -1,5 +1,7 @@
 #include <string>
 
+#include "content/camera_rigs.h"
+#include "content/character_switch.h"
 #include "content/drift_display.h"
 #include "content/garage_vehicle.h"
 #include "content/hud_builder.h"
@@ -13,9 +15,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/OpenWorldManager.h"
-#include "gameplay/TpsTriger.h"
 #include "gameplay/UiManagerObject.h"
-#include "platform/character.h"
 #include "platform/navigation.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/rendering/camera.h"
@@ -31,34 +31,9 @@ namespace {
 // Where the garage keeps the vehicles nobody chose, out of the town's way.
 constexpr engine::Vector3 kGarageLot{-270, 0, -270};
 
-struct Cameras {
-    engine::Ref<engine::Camera> tps;
-    engine::Ref<engine::ChaseCamera> chase;
-    engine::Ref<engine::Transform> vehicleRig;
-};
-
-Cameras buildCameras() {
-    Cameras cameras;
-    engine::GameObject& tps = engine::createObject("TpsCamera");
-    cameras.tps = tps.addComponent<engine::Camera>();
-    engine::GameObject& rig = engine::createObject("VehicleCamera");
-    cameras.chase = rig.addComponent<engine::ChaseCamera>();
-    child("Camera", rig.transform()).addComponent<engine::Camera>();
-    rig.setActive(false);
-    cameras.vehicleRig = rig.transform();
-    return cameras;
-}
-
 // Parked out of play: the session start wakes the character where it belongs.
 engine::GameObject& buildCharacter() {
-    engine::GameObject& character = engine::spawnCharacter(kGarageLot + engine::Vector3{0, 0, -10});
-    character.setName("TpsPlayer");
-    character.setTag("Player");
-    character.addComponent<TpsTriger>();
-    character.getComponent<engine::RigidBody>()->setKinematic(true);
-    character.getComponent<engine::CharacterInput>()->setEnabled(false);
-    character.setActive(false);
-    return character;
+    return buildWaitingCharacter("TpsPlayer", {kGarageLot + engine::Vector3{0, 0, -10}, 0});
 }
 
 std::vector<engine::Ref<engine::GameObject>> buildGarage(const std::vector<VehicleData>& vehicles) {
@@ -88,7 +63,7 @@ OpenWorldManager& buildOpenWorld(const TownData& town) {
     return open;
 }
 
-GameManager& buildVehicleManager(const TownData& town, const Cameras& cameras,
+GameManager& buildVehicleManager(const TownData& town, const CameraRigs& cameras,
                                  engine::GameObject& character,
                                  engine::NavigationMarkers& markers) {
     auto& vehicles = engine::createObject("GameManager").addComponent<GameManager>();
@@ -142,7 +117,7 @@ void buildDayAndNight(LevelManager& manager) {
 
 GamePlayParts buildGamePlayScene(const GameContent& content) {
     buildTown(content.town);
-    const Cameras cameras = buildCameras();
+    const CameraRigs cameras = buildCameraRigs();
     engine::GameObject& canvas = engine::createObject("NavigationCanvas");
     auto& markers =
         engine::createObject("NavigationMarkers").addComponent<engine::NavigationMarkers>();
@@ -151,6 +126,7 @@ GamePlayParts buildGamePlayScene(const GameContent& content) {
     engine::GameObject& character = buildCharacter();
     GameManager& vehicles = buildVehicleManager(content.town, cameras, character, markers);
     UiManagerObject& hud = buildHud(hudFor(content), vehicles);
+    buildCharacterSwitch(content.town, character, hud, *cameras.characterSwitch);
     layOutHud(hud.gameObject());
 
     auto& manager = engine::createObject("LevelManager").addComponent<LevelManager>();

@@ -19,7 +19,10 @@ namespace content {
 void buildIntroScene();
 // The splash holds the mediation controller when `addController` is set.
 void buildSplashScene(const MediationData& mediation, const MediationFactory& addController);
-void buildMenuScene();
+// The main menu, its dialogs, the garage and the level buttons, from the menu data.
+void buildMenuScene(const GameContent& content);
+// The pointer's way to the interface; it lives on across loads from the splash.
+void buildEventSystem();
 // The managers of a built gameplay scene, for whoever looks into the scene
 // before its components are created (a test changing a setting).
 struct GamePlayParts {

@@ -33,7 +33,7 @@ void registerGameScenes(engine::Engine& engine, GameContent content,
     registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
     registerAt(engine, SplashBuildIndex, SplashScene,
                [shared, addMediation] { buildSplashScene(shared->mediation, addMediation); });
-    registerAt(engine, MenuBuildIndex, MenuScene, buildMenuScene);
+    registerAt(engine, MenuBuildIndex, MenuScene, [shared] { buildMenuScene(*shared); });
     registerAt(engine, GamePlayBuildIndex, GamePlayScene,
                [shared] { buildGamePlayScene(*shared); });
 }

@@ -2,6 +2,7 @@
 #include "content/title_card.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
+#include "platform/ui/event_system.h"
 #include "state/Splash.h"
 
 namespace content {
@@ -21,7 +22,14 @@ void buildSplashScene(const MediationData& mediation, const MediationFactory& ad
     buildSplashScreen();
     buildTitleCard("drive-game", "Loading...");
     buildSoundManager();
+    buildEventSystem();
     buildMediation(mediation, addController);
+}
+
+void buildEventSystem() {
+    engine::GameObject& system = engine::createObject("EventSystem");
+    engine::keepAcrossSceneLoads(system);
+    system.addComponent<engine::ui::EventSystem>();
 }
 
 }  // namespace content

@@ -3,14 +3,18 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/scene_layers.h"
 #include "content/scene_parts.h"
+#include "driving/MirrorReflectionNew.h"
 #include "driving/RotateObject.h"
 #include "gameplay/AddRigidbody.h"
 #include "gameplay/DoorControler.h"
 #include "gameplay/Forwater.h"
 #include "platform/animator.h"
 #include "platform/engine/objects.h"
+#include "platform/math/quaternion.h"
 #include "platform/physics/box_collider.h"
+#include "platform/rendering/material.h"
 #include "platform/rendering/renderer.h"
 #include "platform/traffic.h"
 #include "runtime/authoring.h"
@@ -32,6 +36,7 @@ void buildBuildings(const TownData& town) {
             {.name = "Building" + std::to_string(n),
              .position = raised(block.centre, block.height / 2),
              .size = {block.width, block.height, block.depth},
+             .layer = scene_layers::kBuildings,
              .color = palette::pick(palette::kBuildings, static_cast<std::size_t>(n))});
         ++n;
     }
@@ -45,6 +50,25 @@ void buildRoads(const TownData& town) {
         strip.transform().setPosition(raised(road.centre, 0.02f));
         addLook(strip, engine::Shape::Plane, {road.width, 1.0f, road.depth}, palette::kRoad);
     }
+}
+
+// A shop window that mirrors the street: its glass reflects through the
+// "_ReflectionTex" slot, its lower edge half a metre above the pavement.
+void buildShopWindow(const MirrorData& window) {
+    engine::GameObject& glass = engine::createObject("ShopWindow");
+    glass.transform().setPosition(raised(window.facing.position, 0.5f + window.height / 2));
+    const engine::Vector3 facing =
+        engine::Quaternion::euler(0, window.facing.yaw, 0) * engine::Vector3::forward();
+    glass.transform().setRotation(
+        engine::Quaternion::lookRotation(engine::Vector3::down(), facing));
+    auto& surface = glass.addComponent<engine::Renderer>();
+    surface.setVisual({.shape = engine::Shape::Quad,
+                       .size = {window.width, 0.02f, window.height},
+                       .color = {0.75f, 0.85f, 0.9f, 1.0f},
+                       .mesh = {}});
+    surface.setSharedMaterials({std::make_shared<engine::Material>(
+        "ShopWindowGlass", std::vector<std::string>{MirrorReflectionNew::kReflectionProperty})});
+    glass.addComponent<MirrorReflectionNew>();
 }
 
 void buildLake(const BlockData& lake) {
@@ -128,9 +152,10 @@ void buildTraffic(const TownData& town) {
 }  // namespace
 
 void buildTown(const TownData& town) {
-    engine::buildGround(town.groundSize, 0.0f, palette::kGrass);
+    engine::buildGround(town.groundSize, 0.0f, palette::kGrass).setLayer(scene_layers::kTerrain);
     buildRoads(town);
     buildBuildings(town);
+    for (const MirrorData& window : town.shopWindows) buildShopWindow(window);
     buildLake(town.lake);
     buildDoors(town);
     buildProps(town);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/services.h"
 
@@ -22,11 +23,15 @@ class Application {
     virtual NetworkReachability internetReachability() const = 0;
     // Asks the platform to end the application after the current frame.
     virtual void quit() = 0;
+    // Hands an address to the platform: a web page opens in the browser, a store
+    // link in the store app. The game checks what it opens (frontend/StoreLinks.h).
+    virtual void openURL(std::string_view url) = 0;
 
     class Null;
 };
 
-// No application installed: no identifier, no network, and quitting is ignored.
+// No application installed: no identifier, no network; quitting and opening
+// addresses are ignored.
 class Application::Null final : public Application {
   public:
     std::string identifier() const override { return {}; }
@@ -34,6 +39,7 @@ class Application::Null final : public Application {
         return NetworkReachability::NotReachable;
     }
     void quit() override {}
+    void openURL(std::string_view) override {}
 };
 
 inline Application& application() {

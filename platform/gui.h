@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/math/color.h"
+#include "platform/rendering/texture.h"
 #include "platform/services.h"
 
 namespace engine {
@@ -42,14 +44,18 @@ class Gui {
   public:
     virtual ~Gui() = default;
     virtual void label(GuiRect rect, std::string_view text, const GuiStyle& style) = 0;
+    // Stretches the texture over the rectangle, its colours multiplied by tint:
+    // the tint's alpha fades it (a screen fade draws over the whole screen).
+    virtual void drawTexture(GuiRect rect, std::shared_ptr<const Texture> texture, Color tint) = 0;
 
     class Null;
 };
 
-// No GUI installed (a headless run that draws nothing): labels go nowhere.
+// No GUI installed (a headless run that draws nothing): drawing goes nowhere.
 class Gui::Null final : public Gui {
   public:
     void label(GuiRect, std::string_view, const GuiStyle&) override {}
+    void drawTexture(GuiRect, std::shared_ptr<const Texture>, Color) override {}
 };
 
 inline Gui& gui() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/daily_reward.h"
 #include "state/SaveKey.h"
 
 // Every stored key of the game, in one table of key, type and default that the
@@ -46,6 +47,10 @@ class PrefsManager {
     // Unlock flags per index: 1 = unlocked.
     static constexpr SaveKeyFamily<int>   PlayerPrefix         {"player",               0};
     static constexpr SaveKeyFamily<int>   CharacterPrefix      {"Chracter",             0};
+    // The daily-reward package's streak, which the package reads and writes
+    // itself: the day of the streak last claimed (0: never) and its calendar day.
+    static constexpr SaveKey<int>         DailyRewardLastDay   {engine::DailyRewardScreen::kLastDayKey,  0};
+    static constexpr SaveKey<int>         DailyRewardLastDate  {engine::DailyRewardScreen::kLastDateKey, 0};
     // clang-format on
 
     // Game-mode values stored under "GameMode"; compared exactly.

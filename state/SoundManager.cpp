@@ -19,6 +19,10 @@ void SoundManager::onCreate() {
     if (isDeletePrefs) engine::preferences().deleteAll();
 }
 
+void SoundManager::Click() {
+    if (SoundManager* sound = Instance.get()) sound->PlayOneShotSounds(sound->click);
+}
+
 // A channel whose source is missing from the scene data stays silent rather
 // than taking the game down.
 engine::AudioSource* SoundManager::music() const {

@@ -27,6 +27,9 @@ class SoundManager : public engine::Behaviour {
     // Debug switch: erases the whole save-data store when the manager is created.
     bool isDeletePrefs = false;
 
+    // The button click on the manager in use; nothing before one exists.
+    static void Click();
+
     // Music: the clip from its start, replacing what played; looping as the source is set.
     void PlayAudio(const engine::AudioClip& clip);
     // Effects: the clip from its start, cutting off the previous effect.

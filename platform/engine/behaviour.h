@@ -18,7 +18,8 @@ struct Collision;
 // at fixed moments. The order of one whole frame is written out in
 // Engine::runFrame (runtime/engine/engine.cpp); in short: executor work and
 // real-time resumptions, physics steps, per-frame steps, delayed calls and
-// routines, late steps, render hooks, GUI pass, end-of-frame destruction.
+// routines, late steps, before-render hooks, the cameras' renders (with their
+// own hooks, see rendering/render_listener.h), GUI pass, end-of-frame destruction.
 //
 // Hooks, when they fire:
 // - onCreate: once, when the object is first active in the hierarchy (at once

@@ -30,12 +30,17 @@ class Image : public Widget {
     // 0 (nothing shown) to 1 (all of it); values outside are clamped.
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
+    // A backdrop that catches the pointer, so nothing beneath it is pressed
+    // (ui::EventSystem). Off by default: most images are only looked at.
+    bool blocksPointer() const { return blocksPointer_; }
+    void setBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
 
   private:
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = Color::white();
     ImageType type_ = ImageType::Simple;
     float fillAmount_ = 1.0f;
+    bool blocksPointer_ = false;
 };
 
 }  // namespace engine::ui

@@ -10,6 +10,7 @@
 #include "runtime/engine/object_lifetime.h"
 #include "runtime/engine/time_tolerance.h"
 #include "runtime/physics/physics_world.h"
+#include "runtime/rendering/render_pass.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,7 @@ void Engine::runFrame() {
     resumeRoutines();   // routine waits are checked after the updates they depend on
     FrameDispatch::run(*this, FrameDispatch::Phase::LateUpdate);
     FrameDispatch::run(*this, FrameDispatch::Phase::BeforeRender);
+    renderAllCameras();  // each running camera: culling, render hooks, its record
     FrameDispatch::run(*this, FrameDispatch::Phase::Gui);
     // Destroy last: anything processed earlier may expect a marked object to be
     // gone only at the end of the frame.

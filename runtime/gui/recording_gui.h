@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,16 +19,26 @@ class RecordingGui final : public Gui {
         std::string text;
         GuiStyle style;
     };
+    struct TextureDraw {
+        GuiRect rect;
+        std::shared_ptr<const Texture> texture;
+        Color tint;
+    };
 
     void label(GuiRect rect, std::string_view text, const GuiStyle& style) override;
+    void drawTexture(GuiRect rect, std::shared_ptr<const Texture> texture, Color tint) override;
 
-    // The labels of the frame that drew last, in drawing order.
+    // What the frame that drew last drew, each in drawing order.
     const std::vector<Label>& labels() const { return labels_; }
-    // The frame those labels belong to (0 before anything was drawn).
+    const std::vector<TextureDraw>& textures() const { return textures_; }
+    // The frame those belong to (0 before anything was drawn).
     std::int64_t frame() const { return frame_; }
 
   private:
+    void beginDrawing();
+
     std::vector<Label> labels_;
+    std::vector<TextureDraw> textures_;
     std::int64_t frame_ = 0;
 };
 

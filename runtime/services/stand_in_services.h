@@ -6,8 +6,11 @@
 #include "runtime/analytics/recording_analytics.h"
 #include "runtime/audio/audio_listener_stand_in.h"
 #include "runtime/device/application_stand_in.h"
+#include "runtime/device/calendar_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/input/cursor_stand_in.h"
 #include "runtime/input/input_stand_in.h"
+#include "runtime/input/pointer_stand_in.h"
 #include "runtime/input/touch_controls_stand_in.h"
 #include "runtime/resources/built_in_resources.h"
 
@@ -24,6 +27,9 @@ class StandInServices {
     RecordingAnalytics analytics;
     TouchControlsStandIn touch;
     InputStandIn input;
+    PointerStandIn pointer;
+    CalendarStandIn calendar;
+    CursorStandIn cursor;
     BuiltInResources resources;
 
   private:
@@ -34,6 +40,9 @@ class StandInServices {
     ServiceInstall<EventAnalytics> eventAnalyticsInstall_{analytics};
     ServiceInstall<TouchControls> touchInstall_{touch};
     ServiceInstall<Input> inputInstall_{input};
+    ServiceInstall<Pointer> pointerInstall_{pointer};
+    ServiceInstall<Calendar> calendarInstall_{calendar};
+    ServiceInstall<Cursor> cursorInstall_{cursor};
     ServiceInstall<Resources> resourcesInstall_{resources};
 };
 

@@ -10,6 +10,7 @@ namespace engine {
 void ChaseCamera::setTarget(GameObject* target) {
     target_ = Ref<GameObject>(target);
     snap_ = true;
+    if (isActiveAndEnabled()) moveFollowPoint();
     if (!target) return;
     const auto* settings = target->getComponent<VehicleCameraSettings>();
     if (settings && settings->isActiveAndEnabled()) applySettings(*settings);
@@ -21,9 +22,21 @@ void ChaseCamera::applySettings(const VehicleCameraSettings& settings) {
     lookAtHeight = settings.lookAtHeight;
 }
 
+void ChaseCamera::moveFollowPoint() const {
+    const GameObject* followed = target_.get();
+    Transform* point = followPoint.get();
+    if (!followed || !point) return;
+    point->setPosition(followed->transform().position());
+    point->setRotation(followed->transform().rotation());
+}
+
+void ChaseCamera::onPhysicsStep() {
+    moveFollowPoint();
+}
+
 void ChaseCamera::onLateUpdate() {
     const GameObject* followed = target_.get();
-    if (!followed) return;
+    if (!followed || !placesCamera) return;
     const Transform& target = followed->transform();
     const float wantedYaw = target.eulerAngles().y;
     const float wantedHeight = target.position().y + height;

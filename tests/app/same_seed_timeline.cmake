@@ -17,6 +17,11 @@ file(REMOVE_RECURSE "${dir}")
 if(NOT first STREQUAL second)
     message(FATAL_ERROR "the two timelines differ")
 endif()
+# The player passes through the real menu: its canvas shows on the way.
+string(FIND "${first}" "{\"details\":{\"panel\":\"MainMenuCanvas\"},\"kind\":\"panel shown\"" menu)
+if(menu EQUAL -1)
+    message(FATAL_ERROR "the timeline does not show the main menu")
+endif()
 foreach(kind "\"session\"" "\"scene\"" "\"panel shown\"" "\"objective\"" "\"checkpoint\""
              "\"coins\"" "\"coin pickup\"" "\"pose\"" "\"ad\"" "\"analytics\"" "\"summary\"")
     string(FIND "${first}" "\"kind\":${kind}" found)

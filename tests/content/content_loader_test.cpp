@@ -27,10 +27,13 @@ TEST(ContentLoader, TheShippedDataHoldsWhatTheGameNeeds) {
     const content::GameContent game = content::loadGameContent(content::contentFolder());
     ASSERT_GE(game.levels.size(), 10u);
     EXPECT_GE(game.town.vehicles.size(), 5u);
-    EXPECT_EQ(std::count_if(game.town.vehicles.begin(), game.town.vehicles.end(),
-                            [](const content::VehicleData& v) { return v.locked; }),
-              1);
-    EXPECT_FALSE(game.town.vehicles.front().locked);
+    // Dearer as they go, the first one free.
+    int price = 0;
+    for (const content::MenuVehicleData& vehicle : game.menu.vehicles) {
+        EXPECT_GE(vehicle.price, price) << vehicle.name;
+        price = vehicle.price;
+    }
+    EXPECT_EQ(game.menu.vehicles.front().price, 0);
     EXPECT_EQ(game.town.trafficCars, 20);
     // Harder as they go: never fewer places to visit than the level before.
     std::size_t places = 0;

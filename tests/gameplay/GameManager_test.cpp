@@ -1,5 +1,6 @@
 #include "gameplay/GameManager.h"
 
+#include "driving/PlayerCamera_New.h"
 #include "frontend/Data.h"
 #include "gameplay/CarShadow.h"
 #include "gameplay/handover_fixture.h"
@@ -139,6 +140,8 @@ TEST_F(HandOver, GettingOutPutsTheCharacterUprightAtTheExitPointFacingItsHeading
 }
 
 TEST_F(HandOver, WeatherAndTrafficSpawnFollowTheActiveCamera) {
+    // Held still: the orbit camera would move its view on after the updates.
+    tpsCamera->gameObject().getComponent<PlayerCamera_New>()->setEnabled(false);
     tpsCamera->setPosition({5, 2, 5});
     frames(1);
     EXPECT_EQ(weather->position(), tpsCamera->position());

@@ -35,7 +35,10 @@ TEST_F(LevelSession, FreeModePlacesAtTheOpenWorldPointsAtOnceAndShowsNoObjective
     EXPECT_TRUE(shown(scene.character));
     expectAt(*scene.vehicles[1], *scene.freeCarPoint);
     expectAt(*scene.character, *scene.freeCharacterPoint);
-    expectAt(level().Tpscamera->gameObject(), *scene.freeCharacterPoint);
+    // The orbit camera takes over from where the session put it: it looks the
+    // character's way from behind.
+    EXPECT_NEAR(level().Tpscamera->transform().eulerAngles().y,
+                scene.freeCharacterPoint->eulerAngles().y, 1e-2);
     expectReady(*scene.vehicles[1], *scene.character);
     for (const Ref<GameObject>& root : scene.levels) EXPECT_FALSE(shown(root));
 

@@ -1,0 +1,260 @@
+#include "content/menu_loader.h"
+
+#include <map>
+#include <set>
+
+#include "content/menu_bindings.h"
+#include "frontend/StoreLinks.h"
+
+namespace content {
+namespace {
+
+const std::map<std::string, WidgetKind, std::less<>> kKinds{
+    {"panel", WidgetKind::Panel},
+    {"button", WidgetKind::Button},
+    {"text", WidgetKind::Text},
+    {"image", WidgetKind::Image},
+    {"slider", WidgetKind::Slider},
+    {"dragArea", WidgetKind::DragArea},
+    {"sceneLoader", WidgetKind::SceneLoader},
+    {"specificationBars", WidgetKind::SpecificationBars},
+    {"vehicleIcons", WidgetKind::VehicleIcons},
+    {"levelButtons", WidgetKind::LevelButtons},
+};
+
+// What the whole file is checked for once every widget is read.
+struct MenuChecks {
+    std::set<std::string> names;
+    std::map<std::string, std::string> roleFields;  // role -> the field that filled it
+    std::vector<std::pair<DataReader, std::string>> objectReferences;
+    std::size_t specificationBars = 0;
+    bool hasBars = false;
+};
+
+engine::Vector2 pairOr(const DataReader& reader, const std::string& name,
+                       engine::Vector2 fallback) {
+    return reader.has(name) ? reader.member(name).asPair() : fallback;
+}
+
+std::vector<float> numbers(const DataReader& reader, const std::string& name, std::size_t count) {
+    std::vector<float> values =
+        reader.list<float>(name, count, [](const DataReader& entry) { return entry.asNumber(); });
+    if (values.size() != count) {
+        reader.member(name).fail("expected " + std::to_string(count) + " numbers");
+    }
+    return values;
+}
+
+WidgetKind readKind(const DataReader& widget) {
+    const std::string kind = widget.text("kind");
+    const auto found = kKinds.find(kind);
+    if (found == kKinds.end()) widget.member("kind").fail("unknown kind \"" + kind + "\"");
+    return found->second;
+}
+
+WidgetRectData readRect(const DataReader& widget) {
+    WidgetRectData rect;
+    if (!widget.has("rect")) return rect;
+    const DataReader at = widget.member("rect");
+    rect.anchor = pairOr(at, "anchor", rect.anchor);
+    rect.at = pairOr(at, "at", rect.at);
+    rect.size = pairOr(at, "size", rect.size);
+    rect.pivot = pairOr(at, "pivot", rect.pivot);
+    if (rect.size.x < 0.0f || rect.size.y < 0.0f)
+        at.member("size").fail("expected a size of 0 or more");
+    return rect;
+}
+
+BindingData readBinding(const DataReader& reader, MenuChecks& checks) {
+    BindingData binding;
+    binding.call = reader.text("call");
+    const std::optional<CallArgument> argument = menuCallArgument(binding.call);
+    if (!argument) reader.member("call").fail("unknown call \"" + binding.call + "\"");
+    if (*argument == CallArgument::Number) {
+        binding.argument = reader.integer("argument");
+    } else if (*argument == CallArgument::Object) {
+        binding.object = reader.text("object");
+        checks.objectReferences.emplace_back(reader.member("object"), binding.object);
+    }
+    return binding;
+}
+
+std::vector<BindingData> readBindings(const DataReader& widget, const std::string& name,
+                                      MenuChecks& checks) {
+    if (!widget.has(name)) return {};
+    return widget.list<BindingData>(
+        name, 1, [&checks](const DataReader& entry) { return readBinding(entry, checks); });
+}
+
+bool fitsRole(RoleNeed need, const WidgetData& widget) {
+    switch (need) {
+        case RoleNeed::Object:
+            return true;
+        case RoleNeed::Text:
+            return widget.kind == WidgetKind::Text;
+        case RoleNeed::Slider:
+            return widget.kind == WidgetKind::Slider;
+        case RoleNeed::CanvasGroup:
+            return widget.group;
+    }
+    return false;
+}
+
+void readRoles(const DataReader& reader, WidgetData& widget, MenuChecks& checks) {
+    if (!reader.has("roles")) return;
+    widget.roles = reader.list<std::string>("roles", 1,
+                                            [](const DataReader& entry) { return entry.asText(); });
+    const DataReader roles = reader.member("roles");
+    for (const std::string& role : widget.roles) {
+        const std::optional<RoleNeed> need = menuRoleNeed(role);
+        if (!need) roles.fail("unknown role \"" + role + "\"");
+        if (!fitsRole(*need, widget)) {
+            roles.fail("role \"" + role + "\" does not fit a widget of this kind");
+        }
+        const auto [earlier, added] = checks.roleFields.try_emplace(role, roles.field());
+        if (!added) roles.fail("role \"" + role + "\" is already filled by " + earlier->second);
+    }
+}
+
+void readGenerated(const DataReader& reader, WidgetData& widget, MenuChecks& checks) {
+    widget.columns = reader.integerIn("columns", 1, kMaxGridColumns, widget.columns);
+    widget.cell = pairOr(reader, "cell", widget.cell);
+    if (widget.kind == WidgetKind::SpecificationBars) {
+        if (checks.hasBars) reader.fail("the garage has one set of specification bars");
+        widget.labels = reader.list<std::string>(
+            "labels", 1, [](const DataReader& entry) { return entry.asText(); });
+        checks.hasBars = true;
+        checks.specificationBars = widget.labels.size();
+    } else if (widget.kind == WidgetKind::LevelButtons) {
+        widget.levelList = reader.integerIn("list", 0, 1000);
+    }
+}
+
+WidgetData readWidget(const DataReader& reader, MenuChecks& checks) {
+    WidgetData widget;
+    widget.name = reader.text("name");
+    if (widget.name.empty()) reader.member("name").fail("expected a name");
+    if (!checks.names.insert(widget.name).second) {
+        reader.member("name").fail("the name \"" + widget.name + "\" is used twice");
+    }
+    widget.kind = readKind(reader);
+    widget.shown = reader.flag("shown", true);
+    widget.rect = readRect(reader);
+    if (reader.has("text")) widget.text = reader.text("text");
+    widget.backdrop = reader.flag("backdrop", false);
+    widget.group = reader.flag("group", false);
+    widget.hideAfter = reader.number("hideAfter", 0.0f);
+    if (widget.hideAfter < 0.0f) reader.member("hideAfter").fail("expected 0 or more seconds");
+    readRoles(reader, widget, checks);
+    widget.onClick =
+        readBindings(reader, widget.kind == WidgetKind::Slider ? "onChange" : "onClick", checks);
+    widget.onDown = readBindings(reader, "onDown", checks);
+    widget.onUp = readBindings(reader, "onUp", checks);
+    readGenerated(reader, widget, checks);
+    if (reader.has("children")) {
+        widget.children = reader.list<WidgetData>(
+            "children", 0,
+            [&checks](const DataReader& child) { return readWidget(child, checks); });
+    }
+    return widget;
+}
+
+CanvasData readCanvas(const DataReader& reader, MenuChecks& checks) {
+    return {reader.integerIn("sortingOrder", -1000, 1000, 0), readWidget(reader, checks)};
+}
+
+engine::Color readColour(const DataReader& reader) {
+    if (!reader.has("colour")) return engine::Color::white();
+    const std::vector<float> rgb = numbers(reader, "colour", 3);
+    for (const float channel : rgb) {
+        if (channel < 0.0f || channel > 1.0f) reader.member("colour").fail("expected 0 to 1");
+    }
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+// A vehicle of the garage: the town's vehicle of the same place, with one
+// value for each specification bar.
+MenuVehicleData readVehicle(const DataReader& reader, const VehicleData* town, std::size_t bars) {
+    MenuVehicleData vehicle;
+    vehicle.name = reader.text("name");
+    if (!town) reader.fail("the town has no vehicle in this place");
+    if (vehicle.name != town->name) {
+        reader.member("name").fail("expected \"" + town->name + "\", the town's vehicle here");
+    }
+    vehicle.price = reader.integerIn("price", 0, kMaxVehiclePrice);
+    vehicle.specification = reader.list<int>(
+        "specification", 0, [](const DataReader& entry) { return entry.asIntegerIn(0, 100); });
+    if (vehicle.specification.size() != bars) {
+        reader.member("specification")
+            .fail("expected one value for each of the " + std::to_string(bars) +
+                  " specification bars");
+    }
+    if (reader.has("size")) {
+        const std::vector<float> size = numbers(reader, "size", 3);
+        if (size[0] <= 0.0f || size[1] <= 0.0f || size[2] <= 0.0f) {
+            reader.member("size").fail("expected positive sizes");
+        }
+        vehicle.size = {size[0], size[1], size[2]};
+    }
+    vehicle.colour = readColour(reader);
+    return vehicle;
+}
+
+std::vector<MenuVehicleData> readVehicles(const DataReader& menu, const TownData& town,
+                                          std::size_t bars) {
+    std::size_t index = 0;
+    std::vector<MenuVehicleData> vehicles =
+        menu.list<MenuVehicleData>("vehicles", 1, [&](const DataReader& vehicle) {
+            const VehicleData* match =
+                index < town.vehicles.size() ? &town.vehicles[index] : nullptr;
+            ++index;
+            return readVehicle(vehicle, match, bars);
+        });
+    if (vehicles.size() != town.vehicles.size()) {
+        menu.member("vehicles")
+            .fail("expected the town's " + std::to_string(town.vehicles.size()) + " vehicles");
+    }
+    return vehicles;
+}
+
+std::string readLink(const DataReader& links, const std::string& name) {
+    const std::string link = links.text(name);
+    if (!StoreLinks::IsOpenable(link)) {
+        links.member(name).fail("expected an http, https or store address without spaces");
+    }
+    return link;
+}
+
+}  // namespace
+
+MenuData readMenu(const DataReader& menu, const TownData& town) {
+    MenuData data;
+    MenuChecks checks;
+    const DataReader links = menu.member("links");
+    data.links = {readLink(links, "store"), readLink(links, "developer"),
+                  readLink(links, "privacy")};
+    const DataReader stand = menu.member("stand");
+    data.stand = stand.point("at");
+    data.standYaw = stand.number("yaw", 0.0f);
+    const DataReader camera = menu.member("garageCamera");
+    data.cameraDistance = camera.number("distance");
+    data.cameraHeight = camera.number("height", data.cameraHeight);
+    if (data.cameraDistance <= 0.0f) camera.member("distance").fail("expected a positive distance");
+    data.cutSceneSeconds = menu.member("cutScene").number("seconds");
+    if (data.cutSceneSeconds <= 0.0f) {
+        menu.member("cutScene").member("seconds").fail("expected a positive number of seconds");
+    }
+    const DataReader showcase = menu.member("showcase");
+    data.showcaseDistance = showcase.number("distance");
+    data.showcaseHeight = showcase.number("height", data.showcaseHeight);
+    data.showcaseSpeed = showcase.number("speed", data.showcaseSpeed);
+    data.canvases = menu.list<CanvasData>(
+        "canvases", 1, [&checks](const DataReader& canvas) { return readCanvas(canvas, checks); });
+    for (const auto& [reference, name] : checks.objectReferences) {
+        if (!checks.names.contains(name)) reference.fail("no widget is named \"" + name + "\"");
+    }
+    data.vehicles = readVehicles(menu, town, checks.specificationBars);
+    return data;
+}
+
+}  // namespace content
