@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/SlectionManger.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
 #include "platform/ui/canvas.h"
@@ -22,6 +23,7 @@ enum class Look {
     Panel,   // a backdrop, with the title as a text over its upper part
     Button,  // a face in the colour, with the title as its label
     Text,    // a text of the game: its size and colour
+    Stat,    // a text of the game with the title as its caption above it
     Bar,     // a filled image: its colour
     Place,   // its place only
 };
@@ -133,6 +135,27 @@ const std::vector<Part> kHudParts{
     {"RateUsPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "Enjoying the ride?",
      48},
     {"LaterButton", Look::Button, corner({0.5f, 0}, {0, 30}, {300, 90}), kPedal, "LATER", 40},
+    // The character switch, opened from the walking controls; its character
+    // buttons are laid out by layOutCharacters.
+    {"TpsControle/CharactersButton", Look::Button, corner({1, 1}, {-190, -40}, {280, 110}), kPedal,
+     "CHARACTERS", 34},
+    {"CharacterPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {1400, 820}), kCard,
+     "CHOOSE YOUR CHARACTER", 52},
+    {"CharacterPanel/NameText", Look::Text, corner({0.5f, 1}, {0, -320}, {800, 90}), kGold, "", 64},
+    {"CharacterPanel/HpText", Look::Stat, corner({0.5f, 0}, {-480, 250}, {200, 70}), kWhite, "HP"},
+    {"CharacterPanel/DefText", Look::Stat, corner({0.5f, 0}, {-240, 250}, {200, 70}), kWhite,
+     "DEFENCE"},
+    {"CharacterPanel/MaxText", Look::Stat, corner({0.5f, 0}, {0, 250}, {200, 70}), kWhite, "MAX"},
+    {"CharacterPanel/AtcText", Look::Stat, corner({0.5f, 0}, {240, 250}, {200, 70}), kWhite,
+     "ATTACK"},
+    {"CharacterPanel/ElmastText", Look::Stat, corner({0.5f, 0}, {480, 250}, {200, 70}), kWhite,
+     "MASTERY"},
+    {"CharacterPanel/SwitchButton", Look::Button, corner({0.5f, 0}, {-230, 50}, {420, 110}), kGo,
+     "SWITCH", 48},
+    {"CharacterPanel/VideoSwitchButton", Look::Button, corner({0.5f, 0}, {230, 50}, {420, 110}),
+     kAction, "SWITCH (ad)", 40},
+    {"CharacterPanel/CloseButton", Look::Button, corner({1, 1}, {-20, -20}, {100, 100}), kPedal,
+     "X", 52},
 };
 
 const std::vector<Part> kDriftParts{
@@ -177,6 +200,8 @@ void place(engine::GameObject& object, const Part& part) {
             engine::ui::Image& backdrop = face(object);
             backdrop.setRect(part.rect);
             backdrop.setColor(part.color);
+            // A tap on the panel stays on it, off the controls beneath.
+            backdrop.setBlocksPointer(true);
             if (*part.title) {
                 title(object, part).setRect(corner({0.5f, 1}, {0, -30}, {part.rect.size.x, 130}));
             }
@@ -190,9 +215,14 @@ void place(engine::GameObject& object, const Part& part) {
             break;
         }
         case Look::Text:
+        case Look::Stat:
             if (auto* text = object.getComponent<engine::ui::Text>()) {
                 text->setFontSize(part.fontSize);
                 text->setColor(part.color);
+            }
+            if (part.look == Look::Stat) {
+                title(object, part)
+                    .setRect({{0.5f, 1}, {0, 10}, {part.rect.size.x + 40, 50}, {0.5f, 0}});
             }
             break;
         case Look::Bar: {
@@ -241,11 +271,35 @@ void layOutPhone(engine::GameObject& hud) {
     }
 }
 
+// One button a character in a row under the panel's title, each with its
+// name and, as its first child, a bar under it that marks the pick.
+void layOutCharacters(engine::GameObject& hud) {
+    engine::GameObject* panelObject = findPath(hud, "CharacterPanel");
+    const auto* panel = panelObject ? panelObject->getComponent<SlectionManger>() : nullptr;
+    if (!panel) return;
+    constexpr float kSpacing = 420.0f;
+    const float first = -kSpacing * static_cast<float>(panel->Buttons.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < panel->Buttons.size(); ++i) {
+        engine::GameObject* pick = panel->Buttons[i].get();
+        if (!pick) continue;
+        const std::string name = i < panel->name.size() ? panel->name[i] : "";
+        place(*pick,
+              {"", Look::Button,
+               corner({0.5f, 1}, {first + kSpacing * static_cast<float>(i), -160}, {380, 110}),
+               kPedal, name.c_str(), 48});
+        if (engine::Transform* highlight = pick->transform().child(0)) {
+            place(highlight->gameObject(),
+                  {"", Look::Bar, corner({0.5f, 0}, {0, -18}, {340, 10}), kGold});
+        }
+    }
+}
+
 }  // namespace
 
 void layOutHud(engine::GameObject& hud) {
     layOut(hud, kHudParts);
     layOutPhone(hud);
+    layOutCharacters(hud);
 }
 
 void layOutDriftDisplay(engine::GameObject& display) {
