@@ -5,19 +5,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/text.h"
 
 namespace engine {
 namespace {
-
-bool groupsLetRaysThrough(const GameObject& object) {
-    for (const Transform* at = &object.transform(); at; at = at->parent()) {
-        for (const ui::CanvasGroup* group : at->gameObject().getComponents<ui::CanvasGroup>()) {
-            if (group->enabled() && !group->blocksRaycasts()) return false;
-        }
-    }
-    return true;
-}
 
 void visit(const GameObject& object, const CanvasMapping& mapping, bool isRoot,
            std::vector<PlacedWidget>& out) {
@@ -26,9 +16,8 @@ void visit(const GameObject& object, const CanvasMapping& mapping, bool isRoot,
     const float alpha = ui::CanvasGroup::combinedAlpha(object);
     for (ui::Widget* widget : object.getComponents<ui::Widget>()) {
         if (!widget->isActiveAndEnabled()) continue;
-        const bool text = dynamic_cast<ui::Text*>(widget) != nullptr;
         out.push_back({Ref<ui::Widget>(widget), mapping.toWindow(widget->canvasRect()), alpha,
-                       mapping.uniformScale(), !text && groupsLetRaysThrough(object)});
+                       mapping.uniformScale()});
     }
     for (const Transform* child : object.transform().children()) {
         visit(child->gameObject(), mapping, false, out);

@@ -17,8 +17,6 @@ struct PlacedWidget {
     float alpha = 1.0f;
     // Canvas pixels to window pixels, for sizes that must not stretch (text).
     float scale = 1.0f;
-    // Takes pointer hits (not a text; no group above blocks raycasts).
-    bool hitTarget = false;
 };
 
 // How a canvas's reference grid maps onto the window: each axis stretched to

@@ -10,32 +10,26 @@
 #include "platform/engine/time.h"
 #include "platform/rendering/camera.h"
 #include "platform/touch_controls.h"
-#include "runtime/gui/recording_gui.h"
 #include "runtime/services/stand_in_services.h"
 #include "runtime/window/audio_mixer.h"
-#include "runtime/window/camera_projection.h"
 #include "runtime/window/canvas_layout.h"
 #include "runtime/window/canvas_painter.h"
+#include "runtime/window/desktop_cursor.h"
 #include "runtime/window/pointer_input.h"
 #include "runtime/window/quad_batch.h"
 #include "runtime/window/scene_renderer.h"
 #include "runtime/window/text_painter.h"
+#include "runtime/window/view_camera.h"
+#include "runtime/window/window_gui.h"
 
 namespace engine {
 namespace {
 
-constexpr std::int64_t kMousePointer = -1;
-constexpr int kDefaultLabelSize = 18;
 constexpr float kStickAxisMax = 32767.0f;
 
 double seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-Vector2 fingerAt(const SDL_TouchFingerEvent& finger, const DesktopWindow& window) {
-    return {finger.x * static_cast<float>(window.width()),
-            finger.y * static_cast<float>(window.height())};
 }
 
 // Mouse coordinates are in screen units; the drawing is in drawable pixels.
@@ -71,10 +65,12 @@ DesktopRuntime::DesktopRuntime(std::unique_ptr<DesktopWindow> window, const Desk
       scene_(std::make_unique<SceneRenderer>()),
       batch_(std::make_unique<QuadBatch>()),
       text_(std::make_unique<TextPainter>(def.fontFolder)),
-      pointer_(std::make_unique<PointerInput>()),
+      pointer_(std::make_unique<PointerInput>(services.pointer)),
       devices_(std::make_unique<DeviceInput>(services.input, def.shortcuts)),
-      gui_(std::make_unique<RecordingGui>()),
+      gui_(std::make_unique<WindowGui>()),
       guiInstall_(std::make_unique<ServiceInstall<Gui>>(*gui_)),
+      cursor_(std::make_unique<DesktopCursor>()),
+      cursorInstall_(std::make_unique<ServiceInstall<Cursor>>(*cursor_)),
       paced_(def.window.vsync) {
     if (def.sound) {
         std::string why;
@@ -94,6 +90,7 @@ DesktopRuntime::~DesktopRuntime() {
 
 void DesktopRuntime::updateScreen() {
     services_.screen.setSize(window_->width(), window_->height());
+    pointer_->setWindowSize(window_->width(), window_->height());
     services_.screen.setRefreshRate(window_->refreshRate());
 }
 
@@ -103,7 +100,7 @@ void DesktopRuntime::handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreen();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 devices_->releaseAll();
-                pointer_->cancelAll();
+                pointer_->cancel();
                 services_.application.pause();
             }
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) services_.application.resume();
@@ -130,29 +127,18 @@ void DesktopRuntime::handle(const SDL_Event& event) {
             pointer_->type(event.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
-                break;
-            }
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            const Vector2 at = mouseAt(event.button.x, event.button.y, *window_);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                pointer_->down(kMousePointer, mouseAt(event.button.x, event.button.y, *window_));
+                pointer_->down(at);
             } else {
-                pointer_->up(kMousePointer, mouseAt(event.button.x, event.button.y, *window_));
+                pointer_->up(at);
             }
             break;
+        }
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                pointer_->move(kMousePointer, mouseAt(event.motion.x, event.motion.y, *window_));
-            }
-            break;
-        case SDL_FINGERDOWN:
-            pointer_->down(event.tfinger.fingerId, fingerAt(event.tfinger, *window_));
-            break;
-        case SDL_FINGERMOTION:
-            pointer_->move(event.tfinger.fingerId, fingerAt(event.tfinger, *window_));
-            break;
-        case SDL_FINGERUP:
-            pointer_->up(event.tfinger.fingerId, fingerAt(event.tfinger, *window_));
+            pointer_->move(mouseAt(event.motion.x, event.motion.y, *window_));
             break;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
@@ -188,6 +174,8 @@ bool DesktopRuntime::pollEvents() {
         }
         textInput_ = typing;
     }
+    // The frame about to run culls for the window's shape.
+    fitScreenCameras(window_->width(), window_->height());
     writeAxes();
     if (services_.screen.sleepTimeout() == Screen::NeverSleep) {
         SDL_DisableScreenSaver();
@@ -201,7 +189,7 @@ bool DesktopRuntime::pollEvents() {
 // the camera swipe is the drag, or the right stick when it is pushed.
 void DesktopRuntime::writeAxes() {
     TouchControls& touch = services_.touch;
-    pointer_->writeSwipe(touch);
+    pointer_->update(touch);
     const Vector2 walk = devices_->joystick() + pointer_->joystick();
     touch.setAxis(TouchControls::kHorizontal, std::clamp(walk.x, -1.0f, 1.0f));
     touch.setAxis(TouchControls::kVertical, std::clamp(walk.y, -1.0f, 1.0f));
@@ -210,34 +198,20 @@ void DesktopRuntime::writeAxes() {
     if (look.y != 0.0f) touch.setAxis(TouchControls::kCameraY, look.y);
 }
 
-// The labels of the frame that just ran; a frame that drew none shows none.
-void DesktopRuntime::drawLabels() {
-    if (gui_->frame() != Time::frameCount()) return;
-    for (const RecordingGui::Label& label : gui_->labels()) {
-        const PixelRect rect{label.rect.x, label.rect.y, label.rect.width, label.rect.height};
-        const int size = label.style.fontSize > 0 ? label.style.fontSize : kDefaultLabelSize;
-        text_->draw(*batch_, plainText(label.text), rect, size, 1.0f, label.style.textColor,
-                    label.style.alignment);
-    }
-}
-
 void DesktopRuntime::render() {
     const auto start = std::chrono::steady_clock::now();
     const int width = window_->width();
     const int height = window_->height();
-    // Cameras take the window's shape, as their culling must agree with the picture.
-    const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-    for (Camera* camera : Camera::allCameras()) camera->setAspect(aspect);
     scene_->draw(viewCamera(), width, height);
 
-    std::vector<PlacedWidget> widgets = layOutCanvases(width, height);
+    const std::vector<PlacedWidget> widgets = layOutCanvases(width, height);
     batch_->begin(width, height);
     const bool caret = (frames_ / 30) % 2 == 0;
     paintWidgets(widgets, pointer_->look(caret), *batch_, *text_);
-    drawLabels();
+    // The immediate-mode GUI of the frame that just ran lies over the canvases.
+    gui_->paint(Time::frameCount(), *batch_, *text_, scene_->pictures());
     batch_->end();
     text_->endFrame();
-    pointer_->setLayout(std::move(widgets), width);
     ++frames_;
     renderMilliseconds_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

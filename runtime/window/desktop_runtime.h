@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/cursor.h"
 #include "platform/gui.h"
 #include "platform/services.h"
 #include "runtime/window/desktop_window.h"
@@ -20,7 +21,8 @@ class SceneRenderer;
 class QuadBatch;
 class TextPainter;
 class PointerInput;
-class RecordingGui;
+class WindowGui;
+class DesktopCursor;
 
 struct DesktopDef {
     WindowDef window;
@@ -33,11 +35,12 @@ struct DesktopDef {
 };
 
 // The game in a desktop window: SDL's events become the player's input (keys,
-// pad, mouse and touch on the widgets, the touch axes, focus as the
+// pad, the mouse as the game's pointer, the touch axes, focus as the
 // application's pause, the window's size as the screen's), each frame is drawn
-// (the scene through its camera, the canvases, the immediate-mode labels) and
+// (the scene through its camera, the canvases, the immediate-mode GUI) and
 // shown at the display's pace, and the audio sources play. It drives the
-// stand-in services the game already reads.
+// stand-in services the game already reads, and installs its own GUI and
+// mouse cursor while it lives.
 class DesktopRuntime {
   public:
     // Null when the window or its OpenGL context cannot be made, with the
@@ -75,7 +78,6 @@ class DesktopRuntime {
     void handle(const SDL_Event& event);
     void updateScreen();
     void writeAxes();
-    void drawLabels();
     void pace();
 
     std::unique_ptr<DesktopWindow> window_;
@@ -85,8 +87,10 @@ class DesktopRuntime {
     std::unique_ptr<TextPainter> text_;
     std::unique_ptr<PointerInput> pointer_;
     std::unique_ptr<DeviceInput> devices_;
-    std::unique_ptr<RecordingGui> gui_;
+    std::unique_ptr<WindowGui> gui_;
     std::unique_ptr<ServiceInstall<Gui>> guiInstall_;
+    std::unique_ptr<DesktopCursor> cursor_;
+    std::unique_ptr<ServiceInstall<Cursor>> cursorInstall_;
     std::unique_ptr<AudioMixer> audio_;
     std::vector<void*> pads_;
     bool paced_ = true;

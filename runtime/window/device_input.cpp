@@ -55,20 +55,6 @@ bool named(const std::vector<std::string>& names, const char* name) {
     return name && std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// An object by name, or by a path of names ("Pause/HomeButton": a direct
-// child of the first running object called "Pause").
-GameObject* findControl(const std::string& path) {
-    const std::size_t slash = path.find('/');
-    GameObject* at = findByName(path.substr(0, slash));
-    for (std::size_t from = slash; at && from != std::string::npos;) {
-        const std::size_t next = path.find('/', from + 1);
-        Transform* child = at->transform().find(path.substr(from + 1, next - from - 1));
-        at = child ? &child->gameObject() : nullptr;
-        from = next;
-    }
-    return at;
-}
-
 template <class T>
 T* firstRunning(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
@@ -84,6 +70,18 @@ float deadZoned(float value) {
 }
 
 }  // namespace
+
+GameObject* findControl(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    GameObject* at = findByName(path.substr(0, slash));
+    for (std::size_t from = slash; at && from != std::string::npos;) {
+        const std::size_t next = path.find('/', from + 1);
+        Transform* child = at->transform().find(path.substr(from + 1, next - from - 1));
+        at = child ? &child->gameObject() : nullptr;
+        from = next;
+    }
+    return at;
+}
 
 DeviceInput::DeviceInput(InputStandIn& keys, std::vector<Shortcut> shortcuts)
     : keys_(keys), shortcuts_(std::move(shortcuts)) {}

@@ -13,10 +13,11 @@ namespace engine {
 
 class InputStandIn;
 class DrivingButton;
+class GameObject;
 
 // A key or pad button that works an on-screen control of the game, found by
-// its object's name or a path of names ("Fail/RestartButton"): a tap clicks the first running button among `controls`
-// (so a hidden one is passed over, as a finger could not reach it), a hold
+// its object's name or a path of names ("Fail/RestartButton"): a tap clicks the first running
+// button among `controls` (so a hidden one is passed over, as a finger could not reach it), a hold
 // presses the first running driving button among them while held.
 struct Shortcut {
     enum class Action { Tap, Hold };
@@ -27,6 +28,10 @@ struct Shortcut {
     std::vector<std::string> padButtons;
     std::vector<std::string> controls;
 };
+
+// An object by name, or by a path of names ("Pause/HomeButton": a direct
+// child of the first active object called "Pause"); null when there is none.
+GameObject* findControl(const std::string& path);
 
 // The keyboard and game controllers. Keys the game listens to (W A S D, the
 // arrows, Space, Escape, Return) reach it through the input service; a pad

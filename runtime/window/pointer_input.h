@@ -1,70 +1,68 @@
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <string_view>
-#include <vector>
 
-#include "platform/engine/object.h"
 #include "platform/math/vector2.h"
-#include "platform/ui/input_field.h"
-#include "runtime/window/canvas_layout.h"
 #include "runtime/window/canvas_painter.h"
 
 namespace engine {
 
+class PointerStandIn;
 class TouchControls;
+namespace ui {
+class EventSystem;
+class InputField;
+}  // namespace ui
 
-// The mouse and the fingers on the widgets the player last saw. A press on a
-// button clicks it when released over it; a press on a driving button holds
-// it until released; the steering wheel and sliders follow the drag; an input
-// field takes the typing until confirmed or a press lands elsewhere. A drag
-// that starts on no widget moves the touch axes: on the left half of the
-// window it is the walking joystick, elsewhere the camera swipe.
+// The mouse as the game's pointer: the left button puts it down, moving
+// moves it, letting go lifts it (a finger on a touch screen arrives as the
+// mouse: SDL makes mouse events of the first finger). The game's event
+// system decides what each press lands on, as on a phone. A drag it gave to
+// no widget works the touch controls: on the left half of the window the
+// walking joystick, elsewhere the camera swipe. The input field it focused
+// takes the typing.
 class PointerInput {
   public:
-    // The widgets where the last frame showed them; presses hit these.
-    void setLayout(std::vector<PlacedWidget> widgets, int windowWidth);
-    // Pointers are numbered by the caller (the mouse, each finger).
-    void down(std::int64_t pointer, Vector2 at);
-    void move(std::int64_t pointer, Vector2 at);
-    void up(std::int64_t pointer, Vector2 at);
-    // Lets go of everything held, as when the window loses focus.
-    void cancelAll();
+    explicit PointerInput(PointerStandIn& pointer) : pointer_(pointer) {}
+
+    // The window's drawable size, for turning window pixels (y down) into the
+    // screen's (y up).
+    void setWindowSize(int width, int height);
+    // Window pixels.
+    void down(Vector2 at);
+    void move(Vector2 at);
+    void up(Vector2 at);
+    // Lifts the pointer where nothing is, as when the window loses focus: a
+    // held control lets go, and no button is clicked.
+    void cancel();
+
+    // Before each frame, after the events: works out whether a press the last
+    // frame saw went to a widget, and writes the camera swipe of the drag since
+    // the last call ("Camera X/Y", 0 without one).
+    void update(TouchControls& touch);
+    // The walking joystick's deflection, each axis -1..1 (y up).
+    Vector2 joystick() const;
 
     // Typing into the focused field.
-    ui::InputField* focusedField() const { return focused_.get(); }
+    ui::InputField* focusedField() const;
     void type(std::string_view utf8);
     void erase();
     void confirm();
 
-    // The drags since the last call, for the frame about to run: sets the
-    // "Mouse X/Y" deltas and the "Camera X/Y" swipe on `touch`.
-    void writeSwipe(TouchControls& touch);
-    // The walking joystick's deflection, each axis -1..1 (y up).
-    Vector2 joystick() const;
     PointerLook look(bool caretShown) const;
 
   private:
-    enum class Kind { Button, Pedal, Wheel, Slider, Swipe, Joystick, Blocked };
-    struct Press {
-        Kind kind = Kind::Blocked;
-        Ref<ui::Widget> target;
-        PixelRect rect;
-        Vector2 start;
-        Vector2 last;
-    };
+    enum class Drag { None, Undecided, Joystick, Swipe };
+    Vector2 toScreen(Vector2 windowPixel) const;
 
-    const PlacedWidget* hit(Vector2 at) const;
-    Press pressOn(const PlacedWidget* placed, Vector2 at);
-    void follow(Press& press, Vector2 at);
-    void focus(ui::InputField* field);
-
-    std::vector<PlacedWidget> widgets_;
-    int windowWidth_ = 1;
-    std::map<std::int64_t, Press> presses_;
-    Ref<ui::InputField> focused_;
-    Vector2 swipe_{};
+    PointerStandIn& pointer_;
+    int width_ = 1;
+    int height_ = 1;
+    Drag drag_ = Drag::None;
+    Vector2 start_{};
+    Vector2 last_{};
+    // Pressed since the last update: no frame has seen it yet.
+    bool freshPress_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,7 @@ using engine::Color;
 using engine::Vector2;
 using testing_support::clickAt;
 using testing_support::colorAt;
+using testing_support::mouse;
 using testing_support::pushKey;
 
 class CanvasDrawing : public testing_support::WindowTest {
@@ -31,6 +33,7 @@ class CanvasDrawing : public testing_support::WindowTest {
                      {{engine::Shortcut::Action::Hold, {"Space"}, {"x"}, {"Handbrake"}},
                       {engine::Shortcut::Action::Tap, {"F"}, {"a"}, {"GetIn", "GetOut"}},
                       {engine::Shortcut::Action::Tap, {"Return"}, {"b"}, {"Fail/Restart"}}}) {
+        engine::createObject("EventSystem").addComponent<engine::ui::EventSystem>();
         canvas = &engine::createObject("Canvas");
         canvas->addComponent<engine::ui::Canvas>();
     }
@@ -97,25 +100,61 @@ TEST_F(CanvasDrawing, AClickHitsTheButtonUnderThePointerOnly) {
     auto& button = widget<engine::ui::Button>("Button", {0.5f, 0.5f});
     button.onClick.addListener([&] { ++clicks; });
     drawFrame();
-    clickAt(runtime->window(), onWindow({0.5f, 0.5f}));
-    clickAt(runtime->window(), onWindow({0.1f, 0.1f}));
+    clickAt(onWindow({0.5f, 0.5f}));
+    drawFrame();
+    clickAt(onWindow({0.1f, 0.1f}));
     drawFrame();
     EXPECT_EQ(clicks, 1);
     // Under a group that takes no input the tap does nothing.
     canvas->addComponent<engine::ui::CanvasGroup>().setInteractable(false);
-    clickAt(runtime->window(), onWindow({0.5f, 0.5f}));
+    clickAt(onWindow({0.5f, 0.5f}));
     drawFrame();
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(CanvasDrawing, AnImageAboveAButtonTakesTheTap) {
+TEST_F(CanvasDrawing, ABackdropAboveAButtonTakesTheTap) {
     int clicks = 0;
     widget<engine::ui::Button>("Button", {0.5f, 0.5f}).onClick.addListener([&] { ++clicks; });
-    face("Cover", {0.5f, 0.5f}, Color::black());
+    face("Cover", {0.5f, 0.5f}, Color::black()).setBlocksPointer(true);
     drawFrame();
-    clickAt(runtime->window(), onWindow({0.5f, 0.5f}));
+    clickAt(onWindow({0.5f, 0.5f}));
     drawFrame();
     EXPECT_EQ(clicks, 0);
+}
+
+// The mouse held on a pedal drives; a drag on no widget is the walking
+// joystick on the left half and the camera swipe on the right.
+TEST_F(CanvasDrawing, AHeldPedalDrivesAndAFreeDragWorksTheTouchControls) {
+    auto& gas = widget<engine::DrivingButton>("Gas", {0.8f, 0.2f});
+    drawFrame();
+    mouse(SDL_MOUSEBUTTONDOWN, onWindow({0.8f, 0.2f}));
+    drawFrame();
+    drawFrame();
+    EXPECT_TRUE(gas.pressing());
+    mouse(SDL_MOUSEBUTTONUP, onWindow({0.8f, 0.2f}));
+    drawFrame();
+    EXPECT_FALSE(gas.pressing());
+
+    const Vector2 left = onWindow({0.2f, 0.6f});
+    mouse(SDL_MOUSEBUTTONDOWN, left);
+    drawFrame();
+    mouse(SDL_MOUSEMOTION, left + Vector2{0, -45});
+    drawFrame();
+    EXPECT_NEAR(services.touch.axis(engine::TouchControls::kVertical), 0.5f, 0.02f);
+    EXPECT_EQ(services.touch.axis(engine::TouchControls::kCameraX), 0.0f);
+    mouse(SDL_MOUSEBUTTONUP, left);
+    drawFrame();
+    EXPECT_EQ(services.touch.axis(engine::TouchControls::kVertical), 0.0f);
+
+    const Vector2 right = onWindow({0.6f, 0.6f});
+    mouse(SDL_MOUSEBUTTONDOWN, right);
+    drawFrame();
+    mouse(SDL_MOUSEMOTION, right + Vector2{10, 0});
+    drawFrame();
+    EXPECT_NEAR(services.touch.axis(engine::TouchControls::kCameraX), 0.4f, 0.02f);
+    EXPECT_GT(services.touch.axis(engine::TouchControls::kMouseX), 0.0f);
+    EXPECT_EQ(services.touch.axis(engine::TouchControls::kHorizontal), 0.0f);
+    mouse(SDL_MOUSEBUTTONUP, right);
 }
 
 TEST_F(CanvasDrawing, KeysReachTheGameAndShortcutsWorkTheOnScreenControls) {
@@ -161,7 +200,7 @@ TEST_F(CanvasDrawing, ATappedInputFieldTakesTheTyping) {
     std::string ended;
     field.onEndEdit.addListener([&](const std::string& text) { ended = text; });
     drawFrame();
-    clickAt(runtime->window(), onWindow({0.5f, 0.5f}));
+    clickAt(onWindow({0.5f, 0.5f}));
     drawFrame();
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;

@@ -2,8 +2,12 @@
 // shadows and the sky, through the camera the window shows.
 #include <memory>
 
+#include "driving/MirrorReflectionNew.h"
+#include "platform/cursor.h"
 #include "platform/engine/objects.h"
+#include "platform/gui.h"
 #include "platform/rendering/camera.h"
+#include "platform/rendering/graphics.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/particle_system.h"
 #include "platform/rendering/renderer.h"
@@ -20,7 +24,7 @@ using testing_support::colorAt;
 
 class SceneDrawing : public testing_support::WindowTest {
   protected:
-    SceneDrawing() { engine::createObject("Eye").addComponent<engine::Camera>(); }
+    SceneDrawing() : eye(engine::createObject("Eye").addComponent<engine::Camera>()) {}
     ~SceneDrawing() override { engine::Sky::setSkybox(nullptr); }
 
     engine::Renderer& shapeAt(Vector3 at, Color color, Shape shape = Shape::Box,
@@ -32,6 +36,8 @@ class SceneDrawing : public testing_support::WindowTest {
         return renderer;
     }
     Color centre() { return colorAt(drawFrame(), kWidth / 2, kHeight / 2); }
+
+    engine::Camera& eye;
 };
 
 TEST_F(SceneDrawing, ShapesInFrontShowInTheirColourAndTheSkyElsewhere) {
@@ -60,7 +66,8 @@ TEST_F(SceneDrawing, AnEmissiveMaterialGlowsAndADisabledRendererIsNotDrawn) {
     brake->enableKeyword("_EMISSION");
     EXPECT_GT(centre().r, dark + 0.2f);
     light.setEnabled(false);
-    EXPECT_NEAR(centre().r, engine::kDefaultSky.r, 0.02f);
+    // Without a sky the camera clears to its background colour.
+    EXPECT_NEAR(centre().r, eye.backgroundColor().r, 0.02f);
 }
 
 TEST_F(SceneDrawing, ASeeThroughShadowDarkensWhatLiesBehindIt) {
@@ -70,6 +77,65 @@ TEST_F(SceneDrawing, ASeeThroughShadowDarkensWhatLiesBehindIt) {
     const float shaded = centre().g;
     EXPECT_LT(shaded, lit * 0.7f);
     EXPECT_GT(shaded, 0.05f);
+}
+
+// The shop window's way: a mirror facing the camera shows what lies behind
+// the camera, from its reflection camera's render drawn into its texture.
+TEST_F(SceneDrawing, AMirrorShowsItsReflectionOnItsMaterial) {
+    shapeAt({0, 0, -6}, Color::red(), Shape::Box, {6, 6, 1});  // behind the camera
+    engine::Renderer& glass = shapeAt({0, 0, 5}, Color::white(), Shape::Plane, {8, 1, 8});
+    glass.transform().setRotation(engine::Quaternion::lookRotation(Vector3::up(), Vector3::back()));
+    glass.setSharedMaterials({std::make_shared<engine::Material>(
+        "Glass", std::vector<std::string>{MirrorReflectionNew::kReflectionProperty})});
+    glass.gameObject().addComponent<MirrorReflectionNew>();
+    drawFrame();
+    const Color seen = centre();
+    EXPECT_GT(seen.r, 0.3f);
+    EXPECT_LT(seen.g, 0.15f) << "the red box in the mirror, not the white glass";
+}
+
+// A view mirrored by its matrix draws with the culling inverted: the box in
+// front of the quad hides it. Drawn with front faces culled, the box's far
+// faces would lie behind the quad.
+TEST_F(SceneDrawing, AViewRenderedWithInvertedCullingDrawsTheFacesTowardIt) {
+    shapeAt({0, 0, 5}, Color::red(), Shape::Box, {1, 1, 1});
+    shapeAt({0, 0, 5.2f}, Color::white(), Shape::Quad, {4, 4, 1});
+    engine::Matrix4x4 mirrorX = engine::Matrix4x4::identity();
+    mirrorX(0, 0) = -1.0f;
+    eye.setWorldToCameraMatrix(mirrorX * eye.worldToCameraMatrix());
+    engine::Graphics::setInvertCulling(true);
+    runtime->pollEvents();
+    frames(1);
+    engine::Graphics::setInvertCulling(false);
+    ASSERT_TRUE(eye.lastRender().invertedCulling);
+    runtime->render();
+    const Color seen = colorAt(runtime->pixels(), kWidth / 2, kHeight / 2);
+    EXPECT_GT(seen.r, 0.3f);
+    EXPECT_LT(seen.g, 0.15f);
+}
+
+// The screen fade: a texture over the whole screen under its tint's alpha,
+// drawn by the immediate-mode GUI; and the cursor hides when asked.
+TEST_F(SceneDrawing, AGuiTextureFadesTheScreenAndTheCursorHides) {
+    struct Fade : engine::Behaviour {
+        float alpha = 1.0f;
+        void onGui() override {
+            engine::gui().drawTexture(
+                {0, 0, 640, 360}, std::make_shared<engine::Texture>(engine::Texture{"Fade", 4, 4}),
+                {1, 1, 1, alpha});
+        }
+    };
+    shapeAt({0, 0, 5}, Color::white(), Shape::Box, {4, 4, 1});
+    const float lit = centre().g;
+    auto& fade = engine::createObject("Fade").addComponent<Fade>();
+    EXPECT_LT(centre().g, 0.02f);
+    fade.alpha = 0.5f;
+    EXPECT_NEAR(centre().g, lit * 0.5f, 0.05f);
+
+    engine::cursor().setVisible(false);
+    EXPECT_FALSE(engine::cursor().visible());
+    engine::cursor().setVisible(true);
+    EXPECT_TRUE(engine::cursor().visible());
 }
 
 TEST_F(SceneDrawing, ParticlesShowAsSprites) {

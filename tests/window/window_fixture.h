@@ -42,7 +42,10 @@ class WindowTest : public GameTest {
 };
 
 // Pushes a left click (press and release) at a window pixel into SDL's queue.
-void clickAt(engine::DesktopWindow& window, engine::Vector2 at);
+void clickAt(engine::Vector2 at);
+// Pushes one mouse event (SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP with the left
+// button, or SDL_MOUSEMOTION) at a window pixel into SDL's queue.
+void mouse(std::uint32_t type, engine::Vector2 at);
 // Pushes a key press or release into SDL's queue.
 void pushKey(std::int32_t sdlKey, bool down);
 
