@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/palette.h"
 #include "frontend/SlectionManger.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/objects.h"
@@ -47,17 +48,17 @@ constexpr ScreenRect fullScreen() {
     return {{0.5f, 0.5f}, {}, {1920, 1080}, {0.5f, 0.5f}};
 }
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
-constexpr Color kCard{0.08f, 0.1f, 0.15f, 0.9f};
-constexpr Color kPedal{0.12f, 0.14f, 0.18f, 0.7f};
+constexpr Color kDim = palette::kUiDim;
+constexpr Color kCard = palette::kUiCard;
+constexpr Color kPedal = palette::kUiFace;
 constexpr Color kGas{0.15f, 0.55f, 0.2f, 0.8f};
 constexpr Color kBrake{0.65f, 0.15f, 0.12f, 0.8f};
-constexpr Color kAction{0.96f, 0.55f, 0.12f, 1.0f};
-constexpr Color kGo{0.2f, 0.7f, 0.3f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kAction = palette::kUiAction;
+constexpr Color kGo = palette::kUiGo;
+constexpr Color kWhite = palette::kUiText;
 constexpr Color kPaper{0.95f, 0.95f, 0.93f, 0.9f};
 constexpr Color kInk{0.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Color kGold = palette::kUiGold;
 constexpr Color kNitrous{0.3f, 0.85f, 1.0f, 1.0f};
 constexpr Color kNitrousFace{0.1f, 0.45f, 0.75f, 0.85f};
 constexpr Color kFuel{0.95f, 0.6f, 0.15f, 1.0f};

@@ -3,6 +3,7 @@
 
 #include "content/game_content.h"
 #include "content/menu_bindings.h"
+#include "content/menu_look.h"
 #include "content/scene_builders.h"
 #include "content/scene_parts.h"
 #include "frontend/Main_Menu_Script_Only.h"
@@ -51,6 +52,7 @@ class MenuBuilder {
             GameObject& root = buildWidget(canvas.root, nullptr);
             auto& drawn = root.addComponent<engine::ui::Canvas>();
             drawn.setSortingOrder(canvas.sortingOrder);
+            dressMenuCanvas(root);
         }
     }
 

@@ -39,6 +39,15 @@ inline constexpr std::array<engine::Color, 4> kTraffic{{{0.85f, 0.85f, 0.82f, 1.
                                                         {0.55f, 0.6f, 0.62f, 1.0f},
                                                         {0.42f, 0.32f, 0.25f, 1.0f}}};
 
+// The interface: backdrops, button faces and texts of the HUD and the menu.
+inline constexpr engine::Color kUiDim{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr engine::Color kUiCard{0.08f, 0.1f, 0.15f, 0.9f};
+inline constexpr engine::Color kUiFace{0.12f, 0.14f, 0.18f, 0.7f};
+inline constexpr engine::Color kUiAction{0.96f, 0.55f, 0.12f, 1.0f};
+inline constexpr engine::Color kUiGo{0.2f, 0.7f, 0.3f, 1.0f};
+inline constexpr engine::Color kUiText{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kUiGold{1.0f, 0.85f, 0.2f, 1.0f};
+
 template <std::size_t N>
 constexpr engine::Color pick(const std::array<engine::Color, N>& colors, std::size_t index) {
     return colors[index % N];
