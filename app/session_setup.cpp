@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include "app/ad_options.h"
+#include "app/game_session.h"
 #include "content/content_loader.h"
+#include "frontend/PlayerSelection.h"
 #include "runtime/ad_services/ad_service_stand_ins.h"
 #include "runtime/services/stand_in_services.h"
+#include "state/PrefsManager.h"
 
 namespace {
 
@@ -40,6 +43,16 @@ int loadSessionContent(const HeadlessOptions& options, content::GameContent& con
     if (const int usage = checkChoices(options, content); usage != 0) return usage;
     if (options.ads.testing) content.mediation.testingMode = true;
     return 0;
+}
+
+bool vehicleUnlocked(const SessionPlan& plan) {
+    const int vehicle = plan.options.vehicle;
+    if (PlayerSelection::IsUnlocked(vehicle)) return true;
+    fmt::print(stderr,
+               "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
+               "(drive-game prefs set {} int 1)\n",
+               vehicle, plan.vehicleName, PrefsManager::PlayerPrefix.key(vehicle));
+    return false;
 }
 
 std::unique_ptr<engine::AdServiceStandIns> startAdServices(engine::AdServicesSettings settings,

@@ -19,6 +19,12 @@ class VirtualClock;
 int loadSessionContent(const HeadlessOptions& options, content::GameContent& content,
                        engine::AdServicesSettings& adSettings);
 
+struct SessionPlan;
+
+// Whether the garage offers the plan's vehicle (vehicle 0, or one unlocked);
+// if not, says in one line how to unlock it.
+bool vehicleUnlocked(const SessionPlan& plan);
+
 // The simulated ad services of a session, made after the engine: their records
 // go to the session's analytics, a full-screen ad sends the game to the
 // background as on a phone, and an offline network takes the device offline.

@@ -9,7 +9,9 @@
 // driving buttons' keyboard mirror and the walking joystick by themselves):
 //   Space / pad X        handbrake, held
 //   F or E / pad A       get in, get out
-//   Escape / pad Start   pause, resume
 //   N / pad Y            nitrous
-//   Enter / pad B        Play on the start screen, Next after a level, Restart after a failed one
+//   Enter / pad B        Next after a level, Restart after a failed one; in the
+//                        menu Play, Drive and Levels
+//   Escape / pad Start   pause, resume; in the menu back (a dialog, a screen,
+//                        then the quit dialog)
 std::vector<engine::Shortcut> windowShortcuts();

@@ -17,7 +17,29 @@
 #include "runtime/services/stand_in_services.h"
 #include "runtime/window/desktop_runtime.h"
 
+namespace {
+
+// In the window the player chooses in the menu; the command line's choices are
+// our driver's, who works the menu's buttons to them.
+int checkWindowChoices(const HeadlessOptions& options) {
+    if (options.autoplay && options.free) {
+        fmt::print(stderr,
+                   "drive-game: the menu has no free-mode button yet, so our driver cannot "
+                   "choose free mode in the window; play it with --headless --free\n");
+        return 2;
+    }
+    if (!options.autoplay && (options.free || options.level != 1 || options.vehicle != 0)) {
+        fmt::print(
+            "drive-game: in the window the menu chooses the level and the vehicle; --level, "
+            "--vehicle and --free steer our driver (--autoplay)\n");
+    }
+    return 0;
+}
+
+}  // namespace
+
 int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
+    if (const int usage = checkWindowChoices(options); usage != 0) return usage;
     content::GameContent content;
     engine::AdServicesSettings adSettings;
     if (const int fault = loadSessionContent(options, content, adSettings); fault != 0) {
@@ -43,6 +65,7 @@ int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
     const std::unique_ptr<engine::AdServiceStandIns> adServices =
         startAdServices(std::move(adSettings), nullptr, services);
     const SessionPlan plan{options, content};
+    if (options.autoplay && !vehicleUnlocked(plan)) return 1;
     WindowSession session(engine, *runtime, plan, false);
     content::registerGameScenes(engine, std::move(content), WindowSession::mediation());
     return session.run(window);

@@ -2,9 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/menu_choices.h"
 #include "app/offline_ads.h"
-#include "app/quick_start.h"
 #include "content/scene_list.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/game_object.h"
@@ -34,17 +32,15 @@ void tap(const engine::Ref<engine::GameObject>& panel, const char* buttonName) {
     }
 }
 
-std::string describe(const SessionPlan& plan) {
-    const std::string what = plan.options.free ? std::string("Free driving")
-                                               : fmt::format("Level {}", plan.options.level);
-    return fmt::format("{} - vehicle {} ({})", what, plan.options.vehicle, plan.vehicleName);
-}
-
 }  // namespace
 
 WindowSession::WindowSession(engine::Engine& engine, engine::DesktopRuntime& runtime,
                              SessionPlan plan, bool virtualClock)
-    : engine_(engine), runtime_(runtime), plan_(std::move(plan)), virtualClock_(virtualClock) {}
+    : engine_(engine),
+      runtime_(runtime),
+      plan_(std::move(plan)),
+      virtualClock_(virtualClock),
+      menu_(plan_.options.vehicle, plan_.options.level) {}
 
 // As in a headless session: the package's start-up runs against the simulated
 // services, and its ad formats never fill.
@@ -52,20 +48,6 @@ content::MediationFactory WindowSession::mediation() {
     return [](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
         return object.addComponent<OfflineAds>();
     };
-}
-
-void WindowSession::start() {
-    if (!storeMenuChoices(plan_)) return;
-    engine::scenes::loadAsync(content::GamePlayScene);
-}
-
-// Once a frame at the menu: the start screen, unless the menu has its own.
-void WindowSession::offerStart() {
-    const engine::Scene& scene = engine::scenes::active();
-    if (scene.name() != content::MenuScene || offeredIn_ == &scene) return;
-    offeredIn_ = &scene;
-    if (QuickStart::sceneHasButtons()) return;
-    QuickStart::build(describe(plan_), plan_.options.autoplay, [this] { start(); });
 }
 
 void WindowSession::dismissObjective() {
@@ -108,8 +90,8 @@ bool WindowSession::step() {
         booted_ = true;
     }
     if (!runtime_.pollEvents()) return false;
-    offerStart();
     if (plan_.options.autoplay) {
+        menu_.drive();
         pilot_.drive();
         dismissObjective();
         goOnAfterResult();

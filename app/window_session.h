@@ -4,6 +4,7 @@
 
 #include "app/autopilot.h"
 #include "app/game_session.h"
+#include "app/menu_driver.h"
 #include "app/scene_transitions.h"
 #include "content/mediation_data.h"
 
@@ -19,11 +20,11 @@ struct WindowOptions {
     int frames = 0;
 };
 
-// The game in the window: the boot screens, the start screen (or the menu's
-// own screens once it has them), the gameplay scene with its HUD, and back,
-// for as long as the player likes. With autoplay our driver plays: it presses
-// Play, puts the objective away once read, drives every level and goes on
-// with Next (or Restart after a failed level) a few seconds after the result.
+// The game in the window: the boot screens, the menu, the gameplay scene with
+// its HUD, and back, for as long as the player likes. With autoplay our driver
+// plays: it works the menu's buttons to the plan's vehicle and level, puts the
+// objective away once read, drives every level and goes on with Next (or
+// Restart after a failed level) a few seconds after the result.
 class WindowSession {
   public:
     // On a virtual clock every frame is 1/60 s of game time (tests); else the
@@ -44,8 +45,6 @@ class WindowSession {
     int run(const WindowOptions& options);
 
   private:
-    void offerStart();
-    void start();
     void dismissObjective();
     void goOnAfterResult();
 
@@ -56,7 +55,7 @@ class WindowSession {
     bool booted_ = false;
     SceneTransitions transitions_;
     Autopilot pilot_;
-    const void* offeredIn_ = nullptr;
+    MenuDriver menu_;
     double resultSince_ = -1.0;
     double objectiveSince_ = -1.0;
 };
