@@ -16,10 +16,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-// Our driver reads the result this long before going on, and the objective
-// this long before putting it away.
+// Our driver reads the result this long before going on.
 constexpr double kResultPause = 3.0;
-constexpr double kObjectivePause = 2.0;
 
 bool shown(const engine::Ref<engine::GameObject>& panel) {
     return panel && panel->activeInHierarchy();
@@ -48,17 +46,6 @@ content::MediationFactory WindowSession::mediation() {
     return [](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
         return object.addComponent<OfflineAds>();
     };
-}
-
-void WindowSession::dismissObjective() {
-    const UiManagerObject* hud = UiManagerObject::instance.get();
-    if (!hud || !shown(hud->ObjectivePannel)) {
-        objectiveSince_ = -1.0;
-        return;
-    }
-    const double now = engine::Time::realtimeSinceStartup();
-    if (objectiveSince_ < 0) objectiveSince_ = now;
-    if (now - objectiveSince_ >= kObjectivePause) tap(hud->ObjectivePannel, "DismissButton");
 }
 
 void WindowSession::goOnAfterResult() {
@@ -93,7 +80,6 @@ bool WindowSession::step() {
     if (plan_.options.autoplay) {
         menu_.drive();
         pilot_.drive();
-        dismissObjective();
         goOnAfterResult();
     }
     if (virtualClock_) {

@@ -22,9 +22,9 @@ struct WindowOptions {
 
 // The game in the window: the boot screens, the menu, the gameplay scene with
 // its HUD, and back, for as long as the player likes. With autoplay our driver
-// plays: it works the menu's buttons to the plan's vehicle and level, puts the
-// objective away once read, drives every level and goes on with Next (or
-// Restart after a failed level) a few seconds after the result.
+// plays: it works the menu's buttons to the plan's vehicle and level, drives
+// every level and goes on with Next (or Restart after a failed level) a few
+// seconds after the result.
 class WindowSession {
   public:
     // On a virtual clock every frame is 1/60 s of game time (tests); else the
@@ -45,7 +45,6 @@ class WindowSession {
     int run(const WindowOptions& options);
 
   private:
-    void dismissObjective();
     void goOnAfterResult();
 
     engine::Engine& engine_;
@@ -57,5 +56,4 @@ class WindowSession {
     Autopilot pilot_;
     MenuDriver menu_;
     double resultSince_ = -1.0;
-    double objectiveSince_ = -1.0;
 };

@@ -1,6 +1,7 @@
 #include "content/menu_look.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/palette.h"
 #include "platform/engine/game_object.h"
@@ -17,10 +18,30 @@ using engine::Color;
 constexpr float kWideButton = 300.0f;
 constexpr Color kTrack{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr Color kLock{0.8f, 0.15f, 0.15f, 0.95f};
+constexpr int kSmallestText = 20;
 
-int fittingSize(const engine::ui::Widget& widget, float share, int largest) {
-    const auto size = static_cast<int>(widget.rect().size.y * share);
-    return std::clamp(size, 24, largest);
+// The largest size up to a share of its rectangle's height at which the text,
+// wrapped at spaces, fits the rectangle (a glyph is about 0.6 of the size wide,
+// a line 1.25 of it high).
+int fittingSize(const engine::ui::Text& text, float share, int largest) {
+    const engine::Vector2 room = text.rect().size * 0.9f;
+    std::size_t longest = 1;
+    std::size_t run = 0;
+    for (const char c : text.text()) {
+        run = c == ' ' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    const auto chars = static_cast<float>(std::max<std::size_t>(text.text().size(), 1));
+    int size = std::min(largest, static_cast<int>(text.rect().size.y * share));
+    for (; size > kSmallestText; --size) {
+        const float glyph = 0.6f * static_cast<float>(size);
+        const float lines = std::ceil(chars * glyph / room.x);
+        if (static_cast<float>(longest) * glyph <= room.x &&
+            lines * 1.25f * static_cast<float>(size) <= room.y) {
+            break;
+        }
+    }
+    return std::max(size, kSmallestText);
 }
 
 // Backdrops veil; a filled image is a gauge's fill, an image holding others a
@@ -52,7 +73,7 @@ void dress(engine::GameObject& object, bool underBackdrop) {
             object.transform().parent() ? &object.transform().parent()->gameObject() : nullptr;
         const bool label = parent && parent->getComponent<engine::ui::Button>();
         text->setColor(palette::kUiText);
-        text->setFontSize(fittingSize(*text, label ? 0.4f : 0.6f, label ? 56 : 110));
+        text->setFontSize(fittingSize(*text, label ? 0.45f : 0.6f, label ? 56 : 110));
     }
     for (engine::Transform* child : object.transform().children()) {
         dress(child->gameObject(), underBackdrop);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -185,17 +186,25 @@ bool DesktopRuntime::pollEvents() {
     return open && !services_.application.quitRequested();
 }
 
-// The walking joystick sums the keys, the pad and a finger on the left half;
-// the camera swipe is the drag, or the right stick when it is pushed.
+// The walking joystick sums the keys, the pad and a drag on the left half;
+// the camera swipe is the right stick when it is pushed, else the drag. Each
+// axis is written when the window's own input changes it, so a value set by
+// someone else (our driver) stands until then.
 void DesktopRuntime::writeAxes() {
-    TouchControls& touch = services_.touch;
-    pointer_->update(touch);
+    const Vector2 swipe = pointer_->update();
     const Vector2 walk = devices_->joystick() + pointer_->joystick();
-    touch.setAxis(TouchControls::kHorizontal, std::clamp(walk.x, -1.0f, 1.0f));
-    touch.setAxis(TouchControls::kVertical, std::clamp(walk.y, -1.0f, 1.0f));
-    const Vector2 look = devices_->look();
-    if (look.x != 0.0f) touch.setAxis(TouchControls::kCameraX, look.x);
-    if (look.y != 0.0f) touch.setAxis(TouchControls::kCameraY, look.y);
+    const Vector2 stick = devices_->look();
+    const Vector2 look = stick == Vector2{} ? swipe : stick;
+    const std::array<float, 4> axes{std::clamp(walk.x, -1.0f, 1.0f),
+                                    std::clamp(walk.y, -1.0f, 1.0f), look.x, look.y};
+    constexpr std::array<std::string_view, 4> kNames{
+        TouchControls::kHorizontal, TouchControls::kVertical, TouchControls::kCameraX,
+        TouchControls::kCameraY};
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        if (axes[i] == written_[i]) continue;
+        services_.touch.setAxis(kNames[i], axes[i]);
+        written_[i] = axes[i];
+    }
 }
 
 void DesktopRuntime::render() {

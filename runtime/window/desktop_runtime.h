@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,8 @@ class DesktopRuntime {
     std::vector<void*> pads_;
     bool paced_ = true;
     bool textInput_ = false;
+    // The touch axes as the window last wrote them: Horizontal, Vertical, Camera X, Camera Y.
+    std::array<float, 4> written_{};
     double renderMilliseconds_ = 0;
     double nextFrameAt_ = 0;
     double fpsSince_ = 0;

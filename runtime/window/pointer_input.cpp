@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine/objects.h"
-#include "platform/touch_controls.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "runtime/input/pointer_stand_in.h"
@@ -58,7 +57,7 @@ void PointerInput::cancel() {
 }
 
 // Once a frame has run since the press, the event system has placed it.
-void PointerInput::update(TouchControls& touch) {
+Vector2 PointerInput::update() {
     if (drag_ == Drag::Undecided && !freshPress_) {
         const ui::EventSystem* events = eventSystem();
         if (events && events->pressed()) {
@@ -70,9 +69,8 @@ void PointerInput::update(TouchControls& touch) {
     const Vector2 at = pointer_.position();
     const Vector2 swiped = drag_ == Drag::Swipe ? (at - last_) / kSwipeReach : Vector2{};
     last_ = at;
-    touch.setAxis(TouchControls::kCameraX, std::clamp(swiped.x, -1.0f, 1.0f));
-    touch.setAxis(TouchControls::kCameraY, std::clamp(swiped.y, -1.0f, 1.0f));
     freshPress_ = false;
+    return {std::clamp(swiped.x, -1.0f, 1.0f), std::clamp(swiped.y, -1.0f, 1.0f)};
 }
 
 Vector2 PointerInput::joystick() const {

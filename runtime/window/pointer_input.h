@@ -8,7 +8,6 @@
 namespace engine {
 
 class PointerStandIn;
-class TouchControls;
 namespace ui {
 class EventSystem;
 class InputField;
@@ -37,9 +36,9 @@ class PointerInput {
     void cancel();
 
     // Before each frame, after the events: works out whether a press the last
-    // frame saw went to a widget, and writes the camera swipe of the drag since
-    // the last call ("Camera X/Y", 0 without one).
-    void update(TouchControls& touch);
+    // frame saw went to a widget, and returns the camera swipe of the drag
+    // since the last call, each axis -1..1 (0 without one).
+    Vector2 update();
     // The walking joystick's deflection, each axis -1..1 (y up).
     Vector2 joystick() const;
 
