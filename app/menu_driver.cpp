@@ -16,6 +16,7 @@ namespace {
 // long a step waits for its button before giving the menu up.
 constexpr double kBetweenTaps = 0.8;
 constexpr double kGiveUpAfter = 10.0;
+constexpr const char* kDailyRewardClose = "DailyRewardClose";
 
 engine::ui::Button* runningButton(const std::string& path) {
     engine::GameObject* object = engine::findControl(path);
@@ -68,6 +69,14 @@ void MenuDriver::drive() {
     if (step_ == Step::Done || now - since_ < kBetweenTaps) return;
     if (step_ == Step::Vehicle && buttonFor(step_).empty()) {
         step_ = Step::Drive;
+    }
+    // The day's reward greets the player on the main menu; they put it away first.
+    if (step_ == Step::Play) {
+        if (engine::ui::Button* close = runningButton(kDailyRewardClose)) {
+            close->click();
+            tapped();
+            return;
+        }
     }
     const std::string name = buttonFor(step_);
     if (engine::ui::Button* button = runningButton(name)) {

@@ -22,6 +22,8 @@ using engine::ui::ScreenRect;
 
 enum class Look {
     Panel,   // a backdrop, with the title as a text over its upper part
+    Dialog,  // a panel over the whole HUD: a canvas of its own, drawn and tapped above it
+    Cover,   // a dialog over the dialogs too (loading, ad break, fade)
     Button,  // a face in the colour, with the title as its label
     Text,    // a text of the game: its size and colour
     Stat,    // a text of the game with the title as its caption above it
@@ -62,6 +64,10 @@ constexpr Color kGold = palette::kUiGold;
 constexpr Color kNitrous{0.3f, 0.85f, 1.0f, 1.0f};
 constexpr Color kNitrousFace{0.1f, 0.45f, 0.75f, 0.85f};
 constexpr Color kFuel{0.95f, 0.6f, 0.15f, 1.0f};
+
+// Canvas sorting orders above the HUD's own (0).
+constexpr int kDialogLayer = 1;
+constexpr int kCoverLayer = 2;
 
 // Below the parent's rectangle, `gap` under its bottom edge.
 constexpr ScreenRect under(float gap, Vector2 size) {
@@ -108,39 +114,41 @@ const std::vector<Part> kHudParts{
     {"NosFiller", Look::Bar, corner({1, 0}, {-310, 290}, {210, 34}), kNitrous},
     {"NosCountText", Look::Text, corner({1, 0}, {-530, 280}, {100, 60}), kNitrous, "", 44},
     // Panels.
-    {"ObjectivePannel", Look::Panel, corner({0.5f, 0.5f}, {}, {1200, 520}), kCard, "OBJECTIVE", 44},
+    {"ObjectivePannel", Look::Dialog, corner({0.5f, 0.5f}, {0, -70}, {1200, 480}), kCard,
+     "OBJECTIVE", 44},
     {"ObjectiveText", Look::Text, corner({0.5f, 0.5f}, {0, 20}, {1100, 160}), kWhite, "", 50},
     {"LevelRewardText", Look::Text, corner({0.5f, 0}, {0, 120}, {800, 70}), kGold, "", 44},
     {"ObjectivePannel/DismissButton", Look::Button, corner({0.5f, 0}, {0, 20}, {300, 90}), kGo,
      "OK", 44},
-    {"Pause", Look::Panel, fullScreen(), kDim, "PAUSED", 96},
+    {"Pause", Look::Dialog, fullScreen(), kDim, "PAUSED", 96},
     {"Pause/ResumeButton", Look::Button, row(0), kGo, "RESUME", 52},
     {"Pause/RestartButton", Look::Button, row(1), kAction, "RESTART", 52},
     {"Pause/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
     {"Pause/RateUsButton", Look::Button, row(3), kPedal, "RATE US", 44},
-    {"Complete", Look::Panel, fullScreen(), kDim, "LEVEL COMPLETE", 110},
+    {"Complete", Look::Dialog, fullScreen(), kDim, "LEVEL COMPLETE", 110},
     {"Complete/NextButton", Look::Button, row(1), kGo, "NEXT", 56},
     {"Complete/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
-    {"Fail", Look::Panel, fullScreen(), kDim, "LEVEL FAILED", 110},
+    {"Fail", Look::Dialog, fullScreen(), kDim, "LEVEL FAILED", 110},
     {"Fail/RestartButton", Look::Button, row(1), kAction, "RESTART", 56},
     {"Fail/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
-    {"Loading", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Loading...", 64},
-    {"OutOfFuel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "OUT OF FUEL", 60},
+    {"Loading", Look::Cover, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Loading...", 64},
+    {"OutOfFuel", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "OUT OF FUEL", 60},
     {"RefuelButton", Look::Button, corner({0.5f, 0}, {0, 30}, {420, 100}), kAction, "REFUEL (1000)",
      40},
-    {"error", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Something went wrong", 44},
-    {"AdPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "An ad in", 48},
+    {"error", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Something went wrong",
+     44},
+    {"AdPanel", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "An ad in", 48},
     {"CountdownText", Look::Text, corner({0.5f, 0}, {0, 40}, {300, 110}), kGold, "", 90},
-    {"AdBrakepanel", Look::Panel, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Ad break", 64},
-    {"fadeimage", Look::Panel, fullScreen(), {0, 0, 0, 1}},
-    {"RateUsPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "Enjoying the ride?",
+    {"AdBrakepanel", Look::Cover, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Ad break", 64},
+    {"fadeimage", Look::Cover, fullScreen(), {0, 0, 0, 1}},
+    {"RateUsPanel", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "Enjoying the ride?",
      48},
     {"LaterButton", Look::Button, corner({0.5f, 0}, {0, 30}, {300, 90}), kPedal, "LATER", 40},
     // The character switch, opened from the walking controls; its character
     // buttons are laid out by layOutCharacters.
     {"TpsControle/CharactersButton", Look::Button, corner({1, 1}, {-190, -40}, {280, 110}), kPedal,
      "CHARACTERS", 34},
-    {"CharacterPanel", Look::Panel, corner({0.5f, 0.5f}, {}, {1400, 820}), kCard,
+    {"CharacterPanel", Look::Dialog, corner({0.5f, 0.5f}, {}, {1400, 820}), kCard,
      "CHOOSE YOUR CHARACTER", 52},
     {"CharacterPanel/NameText", Look::Text, corner({0.5f, 1}, {0, -320}, {800, 90}), kGold, "", 64},
     {"CharacterPanel/HpText", Look::Stat, corner({0.5f, 0}, {-480, 250}, {200, 70}), kWhite, "HP"},
@@ -197,6 +205,11 @@ void place(engine::GameObject& object, const Part& part) {
         widget->setRect(part.rect);
     }
     switch (part.look) {
+        case Look::Dialog:
+        case Look::Cover:
+            object.addComponent<engine::ui::Canvas>().setSortingOrder(
+                part.look == Look::Dialog ? kDialogLayer : kCoverLayer);
+            [[fallthrough]];
         case Look::Panel: {
             engine::ui::Image& backdrop = face(object);
             backdrop.setRect(part.rect);

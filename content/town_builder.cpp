@@ -62,7 +62,8 @@ void buildShopWindow(const MirrorData& window) {
     glass.transform().setRotation(
         engine::Quaternion::lookRotation(engine::Vector3::down(), facing));
     auto& surface = glass.addComponent<engine::Renderer>();
-    surface.setVisual({.shape = engine::Shape::Quad,
+    // A plane faces along its object's up axis, which the mirror reflects in.
+    surface.setVisual({.shape = engine::Shape::Plane,
                        .size = {window.width, 0.02f, window.height},
                        .color = {0.75f, 0.85f, 0.9f, 1.0f},
                        .mesh = {}});

@@ -111,15 +111,23 @@ class GameScreens : public testing_support::WindowTest {
     }
     static bool in(const char* scene) { return engine::scenes::active().name() == scene; }
 
-    // A real mouse click on the button's middle, once it shows; false if it
-    // never does.
+    // A real mouse click on the button's middle, once it shows and nothing
+    // lies over it (the menu's short loading veil catches taps); false if that
+    // never happens.
     bool clickButton(const char* name) {
-        if (!stepUntil([name] { return running(name) != nullptr; }, 180)) return false;
-        settle(30);
-        engine::ui::Button* button = running(name);
-        if (!button) return false;
-        const PixelRect rect = onWindow(*button, kHeight);
-        testing_support::clickAt({rect.x + rect.width / 2, rect.y + rect.height / 2});
+        const auto middle = [this](const engine::ui::Button& button) {
+            const PixelRect rect = onWindow(button, kHeight);
+            return engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+        };
+        const auto reachable = [&] {
+            engine::ui::Button* button = running(name);
+            if (!button) return false;
+            const engine::Vector2 at = middle(*button);
+            return engine::ui::EventSystem::targetAt({at.x, static_cast<float>(kHeight) - at.y}) ==
+                   button;
+        };
+        if (!stepUntil(reachable, 180)) return false;
+        testing_support::clickAt(middle(*running(name)));
         settle(2);
         return true;
     }
