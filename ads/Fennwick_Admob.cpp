@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/Fennwick_Logger.h"
+#include "ads/Fw_appOpenHandler.h"
 #include "frontend/BuidRuntimeInfo.h"
 #include "platform/ad_network/ad_network.h"
 #include "platform/engine/log.h"
@@ -72,6 +73,16 @@ void Fennwick_Admob::onStart() {
 
 void Fennwick_Admob::onUpdate() {
     CurrentTime += engine::Time::deltaTime();
+}
+
+void Fennwick_Admob::onDestroy() {
+    Int_Veltro.remove(this);
+    RewardVideo_Veltro.remove(this);
+    if (Instance == this) Instance = {};
+}
+
+void Fennwick_Admob::markAdShowing() {
+    if (Fw_appOpenHandler* appOpen = Fw_appOpenHandler::Instance.get()) appOpen->AdShowing = true;
 }
 
 void Fennwick_Admob::InitAdmob() {

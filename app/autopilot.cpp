@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/taps.h"
 #include "gameplay/Checkpoint.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
@@ -40,10 +41,6 @@ float turnAngle(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
     float turn = std::fabs(second - first) * 180.0f / 3.14159265f;
     if (turn > 180.0f) turn = 360.0f - turn;
     return turn;
-}
-
-bool running(const engine::GameObject* object) {
-    return object && object->activeInHierarchy();
 }
 
 engine::Vector3 handleOf(const engine::GameObject& car) {
@@ -196,10 +193,4 @@ void Autopilot::pressGetIn() {
 void Autopilot::pressGetOut() {
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (hud && hud->panels.CarControle) tap(*hud->panels.CarControle, "GetOutButton");
-}
-
-void Autopilot::tap(const engine::GameObject& panel, const char* name) {
-    const engine::Transform* found = panel.transform().find(name);
-    auto* button = found ? found->gameObject().getComponent<engine::ui::Button>() : nullptr;
-    if (button) button->click();
 }

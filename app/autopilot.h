@@ -46,8 +46,6 @@ class Autopilot {
     static void press(const engine::Ref<engine::DrivingButton>& button, bool held);
     static void pressGetIn();
     static void pressGetOut();
-    // Taps the named button under a panel, as a finger would.
-    static void tap(const engine::GameObject& panel, const char* name);
 
     std::vector<engine::Vector3> freeRound_;
     engine::Ref<RCCButtons_Newe> controls_;

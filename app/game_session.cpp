@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/offline_ads.h"
+#include "ads/Fennwick_Admob.h"
 #include "app/session_setup.h"
 #include "app/stop_signals.h"
 #include "content/scene_list.h"
@@ -11,6 +11,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "runtime/engine/engine.h"
+#include "runtime/services/stand_in_services.h"
 #include "state/PrefsManager.h"
 
 namespace {
@@ -49,9 +50,11 @@ SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& con
         timeLimit = content.levels.at(static_cast<std::size_t>(options.level - 1)).timeLimit;
 }
 
-GameSession::GameSession(engine::Engine& engine, engine::RecordingAnalytics& analytics,
+GameSession::GameSession(engine::Engine& engine, const engine::StandInServices& services,
                          SessionPlan plan)
-    : engine_(engine), plan_(std::move(plan)), timeline_(analytics) {}
+    : engine_(engine), plan_(std::move(plan)), timeline_(services.analytics, services.toast) {
+    if (plan_.options.orderVehicle) phone_.emplace(*plan_.options.orderVehicle, services.toast);
+}
 
 int GameSession::run() {
     if (!plan_.options.timelineFile.empty() && !timeline_.writeTo(plan_.options.timelineFile)) {
@@ -71,30 +74,32 @@ int GameSession::run() {
     const double start = engine::Time::time();
     const Result result = play();
     printSummary(result, engine::Time::time() - start, coinsBefore);
+    // A timeline that lost lines is an error, unless the run was stopped.
+    const bool recorded = timeline_.close();
     switch (result) {
         case Result::Failed:
         case Result::Unfinished:
-            return 3;
+            return recorded ? 3 : 1;
         case Result::Stopped:
             return 128 + stopSignal();
         default:
-            return 0;
+            return recorded ? 0 : 1;
     }
 }
 
 content::MediationFactory GameSession::mediation() {
-    return [this](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
-        ads_ = &object.addComponent<OfflineAds>();
-        return *ads_;
+    return [](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
+        return object.addComponent<Fennwick_Mediation::Fennwick_Admob>();
     };
 }
 
 // The timeline is written before the scene line is printed, so whoever sees a
 // scene line on the output finds the timeline on disk up to that frame.
 bool GameSession::frame() {
+    if (phone_) phone_->poll(sessionTime());
     if (plan_.options.autoplay) pilot_.drive();
     engine_.advance(kFrame);
-    timeline_.poll(ads_);
+    timeline_.poll();
     transitions_.poll();
     return stopSignal() == 0;
 }
@@ -170,18 +175,23 @@ void GameSession::printSummary(Result result, double playedSeconds, int coinsBef
     static constexpr const char* kResults[] = {"complete", "failed", "unfinished", "finished",
                                                "stopped"};
     const int coinsAfter = PrefsManager::GetCoinsValue();
-    const int adRequests = ads_ ? ads_->requests() : 0;
+    const AdTally& ads = timeline_.ads();
     timeline_.finish({{"result", kResults[static_cast<int>(result)]},
                       {"played", fmt::format("{:.3f}", playedSeconds)},
                       {"coinsBefore", coinsBefore},
                       {"coinsAfter", coinsAfter},
                       {"drifts", timeline_.bankedDrifts()},
-                      {"adRequests", adRequests}});
+                      {"adRequests", ads.requested},
+                      {"adShown", ads.shown},
+                      {"rewardsGranted", ads.rewardsGranted}});
     const std::string what = plan_.options.free ? std::string("free mode")
                                                 : fmt::format("level {}", plan_.options.level);
     fmt::print("drive-game: {} {} after {:.1f} s of game time in vehicle {} ({})\n", what,
                kResults[static_cast<int>(result)], playedSeconds, plan_.options.vehicle,
                plan_.vehicleName);
-    fmt::print("drive-game: coins {} -> {}, drifts banked {}, ads requested {}\n", coinsBefore,
-               coinsAfter, timeline_.bankedDrifts(), adRequests);
+    fmt::print(
+        "drive-game: coins {} -> {}, drifts banked {}, ads requested {}, shown {}, rewards "
+        "granted {}\n",
+        coinsBefore, coinsAfter, timeline_.bankedDrifts(), ads.requested, ads.shown,
+        ads.rewardsGranted);
 }

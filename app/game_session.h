@@ -5,6 +5,7 @@
 
 #include "app/autopilot.h"
 #include "app/headless.h"
+#include "app/phone_order.h"
 #include "app/scene_transitions.h"
 #include "app/session_timeline.h"
 #include "content/game_content.h"
@@ -12,8 +13,11 @@
 
 namespace engine {
 class Engine;
-class RecordingAnalytics;
+class StandInServices;
 }  // namespace engine
+namespace Fennwick_Mediation {
+class Fennwick_Admob;
+}
 
 // What a headless session plays, taken from the options and the level data.
 struct SessionPlan {
@@ -28,12 +32,12 @@ struct SessionPlan {
 // stored choices, then the gameplay scene until the level ends or the time is up.
 class GameSession {
   public:
-    GameSession(engine::Engine& engine, engine::RecordingAnalytics& analytics, SessionPlan plan);
+    GameSession(engine::Engine& engine, const engine::StandInServices& services, SessionPlan plan);
 
     // The process exit code.
     int run();
-    // What the splash places as the mediation controller: this session's.
-    content::MediationFactory mediation();
+    // What the splash places as the mediation controller: the ad package itself.
+    static content::MediationFactory mediation();
 
   private:
     enum class Result { Complete, Failed, Unfinished, Finished, Stopped };
@@ -56,5 +60,5 @@ class GameSession {
     SceneTransitions transitions_;
     SessionTimeline timeline_;
     Autopilot pilot_;
-    OfflineAds* ads_ = nullptr;
+    std::optional<PhoneOrder> phone_;
 };

@@ -5,6 +5,7 @@
 
 #include "app/ad_options.h"
 #include "app/headless.h"
+#include "app/option_checks.h"
 #include "app/prefs_command.h"
 #include "app/report/report_command.h"
 #include "app/window_play.h"
@@ -37,16 +38,21 @@ int main(int argc, char** argv) {
     app.add_option("--vehicle", headless.vehicle, "Garage vehicle to drive (default 0)")
         ->check(CLI::Range(0, kMaxIndex));
     app.add_flag("--autoplay", headless.autoplay, "Let our driver play the session");
+    app.add_option("--order-vehicle", headless.orderVehicle,
+                   "Order garage vehicle N through the HUD's phone once the level is under "
+                   "way: a rewarded video, then the delivery (tried again while no ad is there)")
+        ->check(CLI::Range(0, kMaxIndex));
     app.add_option("--seconds", headless.seconds,
                    "Seconds to play, counted on while the game is paused (default: a level "
                    "to its end, free mode 60)")
-        ->check(CLI::Range(0.001, kMaxSeconds))
+        ->check(finiteNumber(0.001, kMaxSeconds))
         ->needs(headlessFlag);
     app.add_option("--timeline", headless.timelineFile,
                    "Write what happened in the session to FILE as JSON Lines")
         ->type_name("FILE")
         ->needs(headlessFlag);
-    app.add_option("--seed", headless.seed, "Seed of the engine's random generator");
+    app.add_option("--seed", headless.seed, "Seed of the engine's random generator")
+        ->transform(unsignedWholeNumber());
     app.add_option("--events", headless.eventsFile,
                    "Append the analytics events to FILE as JSON Lines")
         ->type_name("FILE")
@@ -69,7 +75,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir,
                    "Folder of the save data (default: $DRIVE_GAME_DATA_DIR, else "
                    "$XDG_DATA_HOME/drive-game, else ~/.local/share/drive-game)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(nonEmpty("a folder"));
     PrefsCommand prefs;
     addPrefsCommand(app, prefs);
     ReportCommand report;

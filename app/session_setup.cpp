@@ -23,6 +23,10 @@ int checkChoices(const HeadlessOptions& options, const content::GameContent& con
         fmt::print(stderr, "drive-game: --vehicle must be 0 to {}\n", vehicles - 1);
         return 2;
     }
+    if (options.orderVehicle && (*options.orderVehicle < 0 || *options.orderVehicle >= vehicles)) {
+        fmt::print(stderr, "drive-game: --order-vehicle must be 0 to {}\n", vehicles - 1);
+        return 2;
+    }
     return 0;
 }
 

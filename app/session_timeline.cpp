@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
-#include "app/offline_ads.h"
+#include "ads/Fennwick_Admob.h"
 #include "driving/DriftPhysics.h"
+#include "frontend/Data.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PlayerSelection.h"
 #include "gameplay/CheckpointController.h"
@@ -17,10 +20,12 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
 #include "runtime/analytics/recording_analytics.h"
+#include "runtime/device/toast_stand_in.h"
 #include "state/PrefsManager.h"
 
 bool SessionTimeline::writeTo(const std::string& path) {
     file_.open(path, std::ios::binary | std::ios::trunc);
+    path_ = path;
     return static_cast<bool>(file_);
 }
 
@@ -29,15 +34,34 @@ void SessionTimeline::start(nlohmann::json session) {
     record("session", std::move(session));
 }
 
-void SessionTimeline::poll(OfflineAds* ads) {
+bool SessionTimeline::close() {
+    if (file_.is_open()) {
+        file_.flush();
+        checkWritten();
+        file_.close();
+    }
+    return !writeFailed_;
+}
+
+void SessionTimeline::checkWritten() {
+    if (file_ || writeFailed_) return;
+    writeFailed_ = true;
+    fmt::print(stderr,
+               "drive-game: cannot write the timeline file '{}': {}; the rest of the session is "
+               "not in it\n",
+               path_, std::strerror(errno));
+}
+
+void SessionTimeline::poll() {
     pollDrifts();
+    pollAnalytics();
+    pollRewards();
     if (!file_.is_open()) return;
     pollScene();
     pollPanels();
     pollObjectives();
     pollCoins();
-    pollAds(ads);
-    pollAnalytics();
+    pollToasts();
     pollPlayer();
 }
 
@@ -48,6 +72,7 @@ void SessionTimeline::record(const std::string& kind, nlohmann::json details) {
     line["details"] = std::move(details);
     // Flushed line by line: a stopped or crashed run keeps what it saw.
     file_ << line.dump() << '\n' << std::flush;
+    checkWritten();
 }
 
 void SessionTimeline::changed(const std::string& key, const std::string& kind,
@@ -146,16 +171,39 @@ void SessionTimeline::pollCoins() {
     coins_ = now;
 }
 
-void SessionTimeline::pollAds(OfflineAds* ads) {
-    if (!ads) return;
-    for (const std::string& call : ads->takeCalls()) record("ad", {{"call", call}});
+// The ad network's records become "ad" lines: its action (request, fill,
+// no_fill, network_error, opened, show_failed, impression, click, reward,
+// closed, expired, destroyed, initialized), the format, the unit, the request
+// number and any detail. Everything else is an "analytics" line.
+void SessionTimeline::pollAnalytics() {
+    for (nlohmann::json event : analytics_.eventsFrom(analyticsSeen_)) {
+        ++analyticsSeen_;
+        if (event.value("event", "") != "ad_network") {
+            record("analytics", std::move(event));
+            continue;
+        }
+        const std::string action = event.value("action", "");
+        if (action == "request") ++ads_.requested;
+        if (action == "impression") ++ads_.shown;
+        event.erase("event");
+        event.erase("time");
+        record("ad", std::move(event));
+    }
 }
 
-void SessionTimeline::pollAnalytics() {
-    for (const nlohmann::json& event : analytics_.eventsFrom(analyticsSeen_)) {
-        record("analytics", event);
-        ++analyticsSeen_;
-    }
+// A reward the package handed to the game, with the reward code of the moment.
+void SessionTimeline::pollRewards() {
+    const Fennwick_Mediation::Fennwick_Admob* ads =
+        Fennwick_Mediation::Fennwick_Admob::Instance.get();
+    const int delivered = ads ? ads->rewardsDelivered() : ads_.rewardsGranted;
+    for (; ads_.rewardsGranted < delivered; ++ads_.rewardsGranted)
+        record("ad", {{"action", "reward_granted"}, {"rewardCode", Data::AdType}});
+}
+
+void SessionTimeline::pollToasts() {
+    const auto& shown = toast_.shown();
+    for (; toastsSeen_ < shown.size(); ++toastsSeen_)
+        record("toast", {{"text", shown[toastsSeen_].text}});
 }
 
 void SessionTimeline::pollPlayer() {
@@ -163,21 +211,35 @@ void SessionTimeline::pollPlayer() {
     if (std::optional<nlohmann::json> pose = poses_.sample()) record("pose", std::move(*pose));
 }
 
+// Runs every frame, timeline or not (the summary counts the banked drifts), so
+// the lines' details are put together only when there is a line to write.
 void SessionTimeline::pollDrifts() {
     const LevelManager* level = LevelManager::instace.get();
     if (!level) return;
-    for (const auto& car : level->Players) {
-        const auto* drift = car ? car->getComponent<DriftPhysics>() : nullptr;
-        if (!drift) continue;
-        DriftState& was = drifts_[car->name()];
-        const DriftState now{drift->isDrifting, drift->driftPointTotal, drift->waitDriftFailed > 0};
-        const nlohmann::json vehicle{{"vehicle", car->name()}};
-        if (now.drifting && !was.drifting) record("drift start", vehicle);
-        if (now.banked > was.banked) {
-            ++bankedDrifts_;
-            record("drift banked", {{"vehicle", car->name()}, {"points", now.banked - was.banked}});
+    tracked_.resize(level->Players.size());
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
+        const engine::Ref<engine::GameObject>& car = level->Players[i];
+        Tracked& seen = tracked_[i];
+        if (!car) continue;
+        if (seen.car.get() != car.get() || !seen.drift) {
+            seen.car = car;
+            seen.drift = engine::Ref<DriftPhysics>(car->getComponent<DriftPhysics>());
+            seen.state = &drifts_[car->name()];
         }
-        if (now.crashed && !was.crashed) record("drift crash", vehicle);
+        if (!seen.drift) continue;
+        const DriftPhysics& drift = *seen.drift;
+        DriftState& was = *seen.state;
+        const DriftState now{drift.isDrifting, drift.driftPointTotal, drift.waitDriftFailed > 0};
+        if (now.banked > was.banked) ++bankedDrifts_;
+        if (file_.is_open()) recordDrift(car->name(), was, now);
         was = now;
     }
+}
+
+void SessionTimeline::recordDrift(const std::string& vehicle, const DriftState& was,
+                                  const DriftState& now) {
+    if (now.drifting && !was.drifting) record("drift start", {{"vehicle", vehicle}});
+    if (now.banked > was.banked)
+        record("drift banked", {{"vehicle", vehicle}, {"points", now.banked - was.banked}});
+    if (now.crashed && !was.crashed) record("drift crash", {{"vehicle", vehicle}});
 }

@@ -15,22 +15,33 @@
 
 namespace engine {
 class RecordingAnalytics;
-}
-class OfflineAds;
+class ToastStandIn;
+}  // namespace engine
+class DriftPhysics;
+
+// What the ad network and the package did in a session, for its summary.
+struct AdTally {
+    int requested = 0;       // loads that reached the network, every format
+    int shown = 0;           // impressions: full-screen ads up, banners first on screen
+    int rewardsGranted = 0;  // reward callbacks the package ran
+};
 
 // What a headless session saw happen, one JSON object a line with the game
 // time, the kind and its details: scene loads, panels shown and hidden,
-// objectives and checkpoints, coin changes, ad facade calls and analytics
-// events, coins taken and the player's pose a few times a second. A "session"
+// objectives and checkpoints, coin changes, the ad network's every step and
+// the rewards granted, toasts, analytics events, coins taken and the player's
+// pose a few times a second. A "session"
 // line with the format's version opens each session and a "summary" line
 // closes it. Polled once a frame, so it reads the game only through what the
 // game keeps readable; the same seed and inputs give the same bytes.
 class SessionTimeline {
   public:
     // Raised whenever a line changes meaning; readers refuse other versions.
-    static constexpr int kVersion = 1;
+    // 2: "ad" lines are the ad network's records, no longer facade calls.
+    static constexpr int kVersion = 2;
 
-    explicit SessionTimeline(const engine::RecordingAnalytics& analytics) : analytics_(analytics) {}
+    SessionTimeline(const engine::RecordingAnalytics& analytics, const engine::ToastStandIn& toast)
+        : analytics_(analytics), toast_(toast) {}
 
     // False when the file cannot be written.
     bool writeTo(const std::string& path);
@@ -38,29 +49,42 @@ class SessionTimeline {
     void start(nlohmann::json session);
     // The "summary" line: how the session ended.
     void finish(nlohmann::json summary) { record("summary", std::move(summary)); }
-    // Counts drifts always; records only while writing to a file.
-    void poll(OfflineAds* ads);
+    // Closes the file; false when some line did not reach it (the first
+    // failure was reported on standard error then).
+    bool close();
+    // Counts drifts and ads always; records only while writing to a file.
+    void poll();
     int bankedDrifts() const { return bankedDrifts_; }
+    const AdTally& ads() const { return ads_; }
 
   private:
     void record(const std::string& kind, nlohmann::json details);
+    void checkWritten();
     void pollScene();
     void pollPanels();
     void pollMenuPanels();
     void pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels);
     void pollObjectives();
     void pollCoins();
-    void pollAds(OfflineAds* ads);
     void pollAnalytics();
+    void pollRewards();
+    void pollToasts();
     void pollDrifts();
+    struct DriftState;
+    void recordDrift(const std::string& vehicle, const DriftState& was, const DriftState& now);
     void pollPlayer();
     void changed(const std::string& key, const std::string& kind, const nlohmann::json& now,
                  nlohmann::json details);
 
     const engine::RecordingAnalytics& analytics_;
+    const engine::ToastStandIn& toast_;
     std::ofstream file_;
+    std::string path_;
+    bool writeFailed_ = false;
     std::map<std::string, nlohmann::json> seen_;
     std::size_t analyticsSeen_ = 0;
+    std::size_t toastsSeen_ = 0;
+    AdTally ads_;
     PoseSampler poses_;
     CoinPickups pickups_;
     int coins_ = -1;
@@ -72,4 +96,11 @@ class SessionTimeline {
         bool crashed = false;
     };
     std::map<std::string, DriftState> drifts_;
+    // Per entry of the level's vehicle list, what was looked up for it last frame.
+    struct Tracked {
+        engine::Ref<engine::GameObject> car;
+        engine::Ref<DriftPhysics> drift;
+        DriftState* state = nullptr;
+    };
+    std::vector<Tracked> tracked_;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "ads/Fw_ProcessState.h"
 #include "app/session_setup.h"
 #include "app/window_controls.h"
 #include "content/content_loader.h"
@@ -46,6 +47,8 @@ int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
         return fault;
     }
 
+    // A launch of the game, as a headless session is.
+    Fennwick_Mediation::Fw_ResetProcessState();
     engine::StandInServices services;
     engine::DesktopDef def;
     def.soundFolder = (std::filesystem::path(content::contentFolder()) / "sounds").string();
@@ -67,6 +70,6 @@ int runWindow(const HeadlessOptions& options, const WindowOptions& window) {
     const SessionPlan plan{options, content};
     if (options.autoplay && !vehicleUnlocked(plan)) return 1;
     WindowSession session(engine, *runtime, plan, false);
-    content::registerGameScenes(engine, std::move(content), WindowSession::mediation());
+    content::registerGameScenes(engine, std::move(content), GameSession::mediation());
     return session.run(window);
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "app/offline_ads.h"
 #include "content/scene_list.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/game_object.h"
@@ -39,14 +38,6 @@ WindowSession::WindowSession(engine::Engine& engine, engine::DesktopRuntime& run
       plan_(std::move(plan)),
       virtualClock_(virtualClock),
       menu_(plan_.options.vehicle, plan_.options.level) {}
-
-// As in a headless session: the package's start-up runs against the simulated
-// services, and its ad formats never fill.
-content::MediationFactory WindowSession::mediation() {
-    return [](engine::GameObject& object) -> Fennwick_Mediation::Fennwick_Admob& {
-        return object.addComponent<OfflineAds>();
-    };
-}
 
 void WindowSession::goOnAfterResult() {
     const UiManagerObject* hud = UiManagerObject::instance.get();

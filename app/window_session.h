@@ -6,7 +6,6 @@
 #include "app/game_session.h"
 #include "app/menu_driver.h"
 #include "app/scene_transitions.h"
-#include "content/mediation_data.h"
 
 namespace engine {
 class Engine;
@@ -29,12 +28,10 @@ class WindowSession {
   public:
     // On a virtual clock every frame is 1/60 s of game time (tests); else the
     // engine runs on the real clock. The game's scenes are registered after,
-    // with mediation(); the first step loads the intro.
+    // with the headless session's mediation (the ad package over the simulated
+    // network); the first step loads the intro.
     WindowSession(engine::Engine& engine, engine::DesktopRuntime& runtime, SessionPlan plan,
                   bool virtualClock);
-
-    // What the splash places as the mediation controller: this session's.
-    static content::MediationFactory mediation();
 
     // One frame: the player's input, our driver, the game, the picture (not
     // yet shown). False once the player closed the window or the game quit.

@@ -1,5 +1,6 @@
 // Per-frame dispatch of many idle behaviours, against a hand-written loop that
-// makes the same virtual calls, in the same run.
+// makes the same virtual calls, in the same run; each the best of several
+// repetitions, so a busy moment of the machine does not decide the ratio.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kBehaviours = 10000;
+// Each side's best of this many repetitions goes into the ratio.
+constexpr int kRepetitions = 9;
 
 class Idle : public engine::Behaviour {
   public:
@@ -31,7 +34,7 @@ void EngineDispatch(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBehaviours);
 }
-BENCHMARK(EngineDispatch);
+BENCHMARK(EngineDispatch)->Apply(bestOf<kRepetitions>);
 
 void HandWrittenLoop(benchmark::State& state) {
     engine::Engine engine;
@@ -46,7 +49,7 @@ void HandWrittenLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBehaviours);
 }
-BENCHMARK(HandWrittenLoop);
+BENCHMARK(HandWrittenLoop)->Apply(bestOf<kRepetitions>);
 
 }  // namespace
 

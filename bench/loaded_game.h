@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "app/autopilot.h"
@@ -27,10 +28,12 @@ struct LoadedGame {
     engine::Engine engine{{.randomSeed = 1}};
     Autopilot pilot;
 
-    LoadedGame(const char* mode, int level) {
+    LoadedGame(const char* mode, int level)
+        : LoadedGame(content::loadGameContent(content::contentFolder()), mode, level) {}
+    LoadedGame(content::GameContent content, const char* mode, int level) {
         engine::installPreferences(&store);
         engine::log::setEnabled(false);
-        content::registerGameScenes(engine);
+        content::registerGameScenes(engine, std::move(content));
         PrefsManager::SetGameMode(mode);
         PrefsManager::SetLevelMode(0);
         PrefsManager::SetCurrentLevel(level);
@@ -41,6 +44,10 @@ struct LoadedGame {
     void frame() {
         pilot.drive();
         engine.advance(kFrame);
+    }
+    bool complete() const {
+        const UiManagerObject* hud = UiManagerObject::instance.get();
+        return hud && hud->Complete->activeSelf();
     }
     bool over() const {
         const UiManagerObject* hud = UiManagerObject::instance.get();

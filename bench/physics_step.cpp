@@ -1,16 +1,20 @@
-// The physics step under a gameplay load, and how its cost grows with the
-// number of bodies.
+// The physics step under a gameplay load, how its cost grows with the number
+// of awake bodies, and what the broad phase's tree saves over testing every pair.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "platform/engine/behaviour.h"
 #include "platform/engine/objects.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "runtime/engine/engine.h"
+#include "runtime/physics/physics_world.h"
 #include "runtime/physics/scene_shapes.h"
 #include "runtime/vehicle/vehicle_template.h"
 
@@ -62,21 +66,62 @@ void GameplayStep(benchmark::State& state) {
 }
 BENCHMARK(GameplayStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
-// Crates resting apart on the ground, state.range(0) of them.
+// Keeps a crate awake: a hop straight up every half second, at its own moment,
+// so crates land and take off all the time and none ever rests long enough to
+// fall asleep.
+class Hopper : public engine::Behaviour {
+  public:
+    int phase = 0;
+
+  protected:
+    void onPhysicsStep() override {
+        if (++steps_ % kPeriod != phase) return;
+        getComponent<engine::RigidBody>()->addForce({0, 2.0f, 0},
+                                                    engine::ForceMode::VelocityChange);
+    }
+
+  private:
+    static constexpr int kPeriod = 25;
+    int steps_ = 0;
+};
+
+// state.range(0) crates, awake all the time: state.range(2) 0 hopping apart on
+// the ground (landing contacts at every step), 1 drifting side by side without
+// gravity (no contacts at all: what is left is the bodies' own upkeep and the
+// broad phase). state.range(1) 1: the all-pairs broad phase instead of the tree.
 void BodiesStep(benchmark::State& state) {
     engine::Engine engine;
-    engine::buildGround(1000);
+    if (state.range(1) == 1) engine.physicsWorld().useAllPairsBroadPhase();
+    const bool drifting = state.range(2) == 1;
+    if (!drifting) engine::buildGround(1000);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
-        engine::buildBox({.name = "Crate",
-                          .position = {-300.0f + 3.0f * static_cast<float>(i % 200), 0.5f,
-                                       -300.0f + 3.0f * static_cast<float>(i / 200)},
-                          .mass = 50});
+        engine::GameObject& crate =
+            engine::buildBox({.name = "Crate",
+                              .position = {-300.0f + 3.0f * static_cast<float>(i % 200), 0.5f,
+                                           -300.0f + 3.0f * static_cast<float>(i / 200)},
+                              .mass = 50});
+        auto& body = *crate.getComponent<engine::RigidBody>();
+        if (drifting) {
+            // Faster than a body at rest may move, so none falls asleep.
+            body.setUseGravity(false);
+            body.setVelocity({1.2f, 0, 0});
+        } else {
+            crate.addComponent<Hopper>().phase = i % 25;
+        }
     }
     engine.advance(0.02);
     timeSteps(state, engine);
+    state.counters["awake"] = static_cast<double>(engine.physicsWorld().awakeBodyCount());
 }
-BENCHMARK(BodiesStep)->Arg(100)->Arg(1000)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BodiesStep)
+    ->Args({100, 0, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 1})
+    ->Args({1000, 1, 1})
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 class StepReporter : public benchmark::ConsoleReporter {
   public:
@@ -87,8 +132,9 @@ class StepReporter : public benchmark::ConsoleReporter {
             if (median == run.counters.end()) continue;
             const std::string name = run.benchmark_name();
             if (name.rfind("GameplayStep", 0) == 0) gameplay_ = median->second;
-            if (name.rfind("BodiesStep/100/", 0) == 0) hundred_ = median->second;
-            if (name.rfind("BodiesStep/1000/", 0) == 0) thousand_ = median->second;
+            const auto awake = run.counters.find("awake");
+            if (awake != run.counters.end())
+                bodies_[name.substr(0, name.rfind('/'))] = {median->second, awake->second};
         }
     }
     void Finalize() override {
@@ -98,18 +144,36 @@ class StepReporter : public benchmark::ConsoleReporter {
                 "physics step, 50 vehicles + 300 props + 100 coin triggers: median %.0f us\n",
                 gameplay_);
         }
-        if (hundred_ > 0 && thousand_ > 0) {
-            std::printf("physics step, 100 bodies: median %.0f us; 1000 bodies: median %.0f us\n",
-                        hundred_, thousand_);
-            std::printf("1000 bodies / 100 bodies: %.1fx (target: at most 12x)\n",
-                        thousand_ / hundred_);
+        const Figure hundred = bodies_["BodiesStep/100/0/0"];
+        const Figure thousand = bodies_["BodiesStep/1000/0/0"];
+        if (hundred.us > 0 && thousand.us > 0) {
+            std::printf(
+                "physics step, hopping crates: %.0f awake: median %.0f us; %.0f awake: "
+                "median %.0f us\n",
+                hundred.awake, hundred.us, thousand.awake, thousand.us);
+            std::printf("%.0fx the awake bodies: %.1fx the step (target: at most 11x)\n",
+                        thousand.awake / hundred.awake, thousand.us / hundred.us);
         }
+        allPairsLine("hopping", thousand, bodies_["BodiesStep/1000/1/0"]);
+        allPairsLine("drifting, no contacts", bodies_["BodiesStep/1000/0/1"],
+                     bodies_["BodiesStep/1000/1/1"]);
     }
 
   private:
+    struct Figure {
+        double us = 0;
+        double awake = 0;
+    };
+    static void allPairsLine(const char* what, const Figure& tree, const Figure& allPairs) {
+        if (tree.us <= 0 || allPairs.us <= 0) return;
+        std::printf(
+            "%.0f awake crates %s: tree %.0f us, all-pairs broad phase %.0f us: the tree "
+            "is %.1fx faster (target: at least 10x)\n",
+            tree.awake, what, tree.us, allPairs.us, allPairs.us / tree.us);
+    }
+
     double gameplay_ = 0;
-    double hundred_ = 0;
-    double thousand_ = 0;
+    std::map<std::string, Figure> bodies_;
 };
 
 }  // namespace

@@ -1,28 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 
+#include "content/data_reader.h"
 #include "content/game_content.h"
+#include "content/town_and_levels.h"
 
 namespace content {
 
-// A data file that is missing, is not JSON or lacks a field the game needs.
-class DataError : public std::runtime_error {
-  public:
-    DataError(const std::filesystem::path& file, const std::string& field,
-              const std::string& problem);
-    const std::string& file() const { return file_; }
-    const std::string& field() const { return field_; }
-
-  private:
-    std::string file_;
-    std::string field_;
-};
-
-inline constexpr const char* kTownFile = "town.json";
-inline constexpr const char* kLevelsFile = "levels.json";
 inline constexpr const char* kMenuFile = "menu.json";
 
 // The folder of the shipped data files: $DRIVE_GAME_CONTENT_DIR when set, else
@@ -30,8 +15,8 @@ inline constexpr const char* kMenuFile = "menu.json";
 // to bin/, in an install and in the build tree alike).
 std::filesystem::path contentFolder();
 
-// Reads the town, the levels of list 0, the menu and the mediation data from a
-// folder; throws DataError.
+// Reads the town, the levels of list 0 and the mediation data from a folder;
+// throws DataError.
 GameContent loadGameContent(const std::filesystem::path& folder);
 
 }  // namespace content

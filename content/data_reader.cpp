@@ -1,24 +1,66 @@
 #include "content/data_reader.h"
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <fstream>
-#include <limits>
-#include <sstream>
+#include <iterator>
+#include <utility>
 
-#include "content/content_loader.h"
+#include <optional>
+#include "runtime/data/json_text.h"
 
 namespace content {
+namespace {
+
+using Json = nlohmann::json;
+
+// Whole numbers beyond 64 bits are read as doubles, so they are no whole number here.
+std::optional<std::int64_t> wholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const std::uint64_t number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(number);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
+bool within(double number, NumberRange range) {
+    return number >= range.min && number <= range.max;
+}
+
+std::string rangeText(double min, double max) {
+    return fmt::format("from {} to {}", min, max);
+}
+
+}  // namespace
+
+DataError::DataError(const std::filesystem::path& file, const std::string& field,
+                     const std::string& problem)
+    : std::runtime_error(engine::dataFaultLine(file, field, problem)),
+      file_(file.string()),
+      field_(field) {}
 
 nlohmann::json DataReader::parseFile(const std::filesystem::path& file) {
+    // Anything but a regular file (a folder, a pipe) would fail or block the read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw DataError(file, "", "cannot open the file");
+    if (std::filesystem::file_size(file, ec) > kMaxDataFileBytes) {
+        throw DataError(file, "", fmt::format("larger than {} bytes", kMaxDataFileBytes));
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DataError(file, "", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DataError(file, "", std::string("not valid JSON: ") + error.what());
-    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseText(file, text);
+}
+
+nlohmann::json DataReader::parseText(const std::filesystem::path& file, std::string_view text) {
+    engine::JsonFault fault;
+    std::optional<nlohmann::json> parsed = engine::parseJsonText(text, fault);
+    if (!parsed) throw DataError(file, fault.field, fault.problem);
+    return std::move(*parsed);
 }
 
 DataReader::DataReader(const std::filesystem::path& file, const nlohmann::json& value,
@@ -56,24 +98,20 @@ std::size_t DataReader::size() const {
     return value_->size();
 }
 
-float DataReader::number(const std::string& name) const {
-    const nlohmann::json& value = required(name);
-    if (!value.is_number()) throw DataError(file_, path(name), "expected a number");
-    return value.get<float>();
+float DataReader::number(const std::string& name, NumberRange range) const {
+    return member(name).asNumber(range);
 }
 
-float DataReader::number(const std::string& name, float fallback) const {
-    return has(name) ? number(name) : fallback;
+float DataReader::number(const std::string& name, NumberRange range, float fallback) const {
+    return has(name) ? number(name, range) : fallback;
 }
 
-int DataReader::integer(const std::string& name) const {
-    const nlohmann::json& value = required(name);
-    if (!value.is_number_integer()) throw DataError(file_, path(name), "expected a whole number");
-    return value.get<int>();
+int DataReader::integer(const std::string& name, IntRange range) const {
+    return member(name).asInteger(range);
 }
 
-int DataReader::integer(const std::string& name, int fallback) const {
-    return has(name) ? integer(name) : fallback;
+int DataReader::integer(const std::string& name, IntRange range, int fallback) const {
+    return has(name) ? integer(name, range) : fallback;
 }
 
 bool DataReader::flag(const std::string& name, bool fallback) const {
@@ -84,36 +122,23 @@ bool DataReader::flag(const std::string& name, bool fallback) const {
 }
 
 std::string DataReader::text(const std::string& name) const {
-    const nlohmann::json& value = required(name);
-    if (!value.is_string()) throw DataError(file_, path(name), "expected a text");
-    return value.get<std::string>();
+    return member(name).asText();
 }
 
-int DataReader::integerIn(const std::string& name, int minimum, int maximum) const {
-    return member(name).asIntegerIn(minimum, maximum);
-}
-
-int DataReader::integerIn(const std::string& name, int minimum, int maximum, int fallback) const {
-    return has(name) ? integerIn(name, minimum, maximum) : fallback;
-}
-
-float DataReader::asNumber() const {
-    if (!value_->is_number()) fail("expected a number");
+// Checked as a double: a double beyond the float range has no float value.
+float DataReader::asNumber(NumberRange range) const {
+    if (!value_->is_number() || !within(value_->get<double>(), range)) {
+        fail("expected a number " + rangeText(range.min, range.max));
+    }
     return value_->get<float>();
 }
 
-// Read wide first, so a value beyond the int range is named instead of wrapped.
-int DataReader::asIntegerIn(int minimum, int maximum) const {
-    if (!value_->is_number_integer()) fail("expected a whole number");
-    const bool huge = value_->is_number_unsigned() &&
-                      value_->get<std::uint64_t>() >
-                          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    const std::int64_t value = huge ? 0 : value_->get<std::int64_t>();
-    if (huge || value < minimum || value > maximum) {
-        fail("expected a whole number from " + std::to_string(minimum) + " to " +
-             std::to_string(maximum));
+int DataReader::asInteger(IntRange range) const {
+    const std::optional<std::int64_t> number = wholeNumber(*value_);
+    if (!number || *number < range.min || *number > range.max) {
+        fail("expected a whole number " + rangeText(range.min, range.max));
     }
-    return static_cast<int>(value);
+    return static_cast<int>(*number);
 }
 
 std::string DataReader::asText() const {
@@ -123,20 +148,23 @@ std::string DataReader::asText() const {
 
 engine::Vector3 DataReader::asPoint() const {
     const nlohmann::json& value = *value_;
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        fail("expected a point [x, z]");
+    const auto coordinate = [](const nlohmann::json& c) {
+        return c.is_number() && within(c.get<double>(), kMapCoordinate);
+    };
+    if (!value.is_array() || value.size() != 2 || !coordinate(value[0]) || !coordinate(value[1])) {
+        fail("expected a point [x, z] with coordinates " +
+             rangeText(kMapCoordinate.min, kMapCoordinate.max));
     }
     return {value[0].get<float>(), 0.0f, value[1].get<float>()};
 }
 
-}  // namespace content
-
-namespace content {
-
-engine::Vector2 DataReader::asPair() const {
+engine::Vector2 DataReader::asPair(NumberRange range) const {
     const nlohmann::json& value = *value_;
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        fail("expected a pair [x, y]");
+    const auto inRange = [range](const nlohmann::json& c) {
+        return c.is_number() && within(c.get<double>(), range);
+    };
+    if (!value.is_array() || value.size() != 2 || !inRange(value[0]) || !inRange(value[1])) {
+        fail("expected a pair [x, y] of numbers " + rangeText(range.min, range.max));
     }
     return {value[0].get<float>(), value[1].get<float>()};
 }

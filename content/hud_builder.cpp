@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/RectBannerHandler.h"
 #include "content/scene_parts.h"
 #include "driving/SetBehaviourState.h"
 #include "driving/fpsDisplay.h"
@@ -98,6 +99,8 @@ void buildResultPanels(UiManagerObject& hud, engine::Transform& at) {
     hideOnTap(button("LaterButton", hud.panels.RateUsPanel->transform()), *hud.panels.RateUsPanel);
 
     hud.Pause = hiddenChild("Pause", &at);
+    // The paused game carries the medium banner in place of the first small one.
+    hud.Pause->addComponent<Fennwick_Mediation::RectBannerHandler>();
     engine::Transform& pause = hud.Pause->transform();
     onTap(button("ResumeButton", pause), hud, &UiManagerObject::Resume);
     onTap(button("RestartButton", pause), hud, &UiManagerObject::Restart);

@@ -10,10 +10,7 @@ namespace {
 constexpr int kLastAnchor = static_cast<int>(Fennwick_Mediation::BannerAnchor::Center);
 
 Fennwick_Mediation::BannerAnchor readAnchor(const DataReader& data, const std::string& name) {
-    const int anchor = data.integer(name);
-    if (anchor < 0 || anchor > kLastAnchor)
-        data.member(name).fail("expected an anchor from 0 to " + std::to_string(kLastAnchor));
-    return static_cast<Fennwick_Mediation::BannerAnchor>(anchor);
+    return static_cast<Fennwick_Mediation::BannerAnchor>(data.integer(name, {0, kLastAnchor}));
 }
 
 Fennwick_Mediation::Fennwick_AdUnits readUnits(const DataReader& units) {
@@ -43,6 +40,9 @@ MediationData loadMediationData(const std::filesystem::path& folder) {
     mediation.banner2_Position = readAnchor(data, "banner2_Position");
     mediation.units = readUnits(data.member("units"));
     mediation.testUnits = readUnits(data.member("testUnits"));
+    const DataReader appOpen = data.member("appOpen");
+    mediation.appOpenUnit = appOpen.text("unit");
+    mediation.appOpenTestUnit = appOpen.text("testUnit");
     return mediation;
 }
 

@@ -17,7 +17,8 @@ class Fennwick_Admob;
 namespace content {
 
 // The mediation controller's scene data: its switches, the remote key of the
-// ads switch, the small banners' anchors and both sets of unit ids.
+// ads switch, the small banners' anchors and both sets of unit ids; and the
+// app-open controller's unit, production and test (testing mode takes the test one).
 struct MediationData {
     bool testingMode = false;
     bool disbaleLogMode = true;
@@ -26,6 +27,8 @@ struct MediationData {
     Fennwick_Mediation::BannerAnchor banner2_Position = Fennwick_Mediation::BannerAnchor::Top;
     Fennwick_Mediation::Fennwick_AdUnits units;
     Fennwick_Mediation::Fennwick_AdUnits testUnits;
+    std::string appOpenUnit;
+    std::string appOpenTestUnit;
 };
 
 inline constexpr const char* kMediationFile = "mediation.json";

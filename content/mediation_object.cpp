@@ -1,4 +1,5 @@
 #include "ads/Fennwick_Admob.h"
+#include "ads/Fw_appOpenHandler.h"
 #include "ads/GDPR.h"
 #include "content/mediation_data.h"
 #include "content/scene_builders.h"
@@ -30,6 +31,11 @@ void buildMediation(const MediationData& data, const MediationFactory& addContro
     controller.UpdatePanel = buildUpdatePanel(object.transform());
     // Beside the controller, so it lives on with it while the consent service answers.
     object.addComponent<Fennwick_Mediation::GDPR>().testingMode = data.testingMode;
+    // Here too, so it is still there for the splash's load at 6 s, after the
+    // menu has replaced the splash, and for every later return to the game.
+    auto& appOpen = object.addComponent<Fennwick_Mediation::Fw_appOpenHandler>();
+    appOpen._adUnitId = data.testingMode ? data.appOpenTestUnit : data.appOpenUnit;
+    appOpen.handler = engine::Ref<Fennwick_Mediation::Fw_AdsCall>(&controller);
 }
 
 }  // namespace content

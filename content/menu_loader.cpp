@@ -22,6 +22,25 @@ const std::map<std::string, WidgetKind, std::less<>> kKinds{
     {"levelButtons", WidgetKind::LevelButtons},
 };
 
+// Ranges of the menu's numbers: screen units of a 1920 x 1080 canvas and
+// beyond it, seconds, metres, colour channels.
+constexpr NumberRange kScreenUnits{-100000.0, 100000.0};
+constexpr NumberRange kSeconds{0.0, 3600.0};
+constexpr NumberRange kCameraMetres{-1000.0, 1000.0};
+constexpr NumberRange kShowcaseSpeed{-3600.0, 3600.0};  // degrees a second
+constexpr NumberRange kVehicleSide{0.1, 100.0};         // metres
+constexpr NumberRange kChannel{0.0, 1.0};
+constexpr IntRange kCallArgument{-1000000, 1000000};
+constexpr IntRange kSortingOrder{-1000, 1000};
+constexpr IntRange kLevelList{0, 1000};
+constexpr ListSize kBindings{1, 100};
+constexpr ListSize kRoles{1, 100};
+constexpr ListSize kLabels{1, 100};
+constexpr ListSize kChildren{0, 1000};
+constexpr ListSize kCanvases{1, 100};
+constexpr ListSize kMenuVehicles{1, 50};
+constexpr ListSize kSpecification{0, 100};
+
 // What the whole file is checked for once every widget is read.
 struct MenuChecks {
     std::set<std::string> names;
@@ -33,16 +52,13 @@ struct MenuChecks {
 
 engine::Vector2 pairOr(const DataReader& reader, const std::string& name,
                        engine::Vector2 fallback) {
-    return reader.has(name) ? reader.member(name).asPair() : fallback;
+    return reader.has(name) ? reader.member(name).asPair(kScreenUnits) : fallback;
 }
 
-std::vector<float> numbers(const DataReader& reader, const std::string& name, std::size_t count) {
-    std::vector<float> values =
-        reader.list<float>(name, count, [](const DataReader& entry) { return entry.asNumber(); });
-    if (values.size() != count) {
-        reader.member(name).fail("expected " + std::to_string(count) + " numbers");
-    }
-    return values;
+std::vector<float> numbers(const DataReader& reader, const std::string& name, std::size_t count,
+                           NumberRange range) {
+    return reader.list<float>(name, {count, count},
+                              [range](const DataReader& entry) { return entry.asNumber(range); });
 }
 
 WidgetKind readKind(const DataReader& widget) {
@@ -71,7 +87,7 @@ BindingData readBinding(const DataReader& reader, MenuChecks& checks) {
     const std::optional<CallArgument> argument = menuCallArgument(binding.call);
     if (!argument) reader.member("call").fail("unknown call \"" + binding.call + "\"");
     if (*argument == CallArgument::Number) {
-        binding.argument = reader.integer("argument");
+        binding.argument = reader.integer("argument", kCallArgument);
     } else if (*argument == CallArgument::Object) {
         binding.object = reader.text("object");
         checks.objectReferences.emplace_back(reader.member("object"), binding.object);
@@ -83,7 +99,7 @@ std::vector<BindingData> readBindings(const DataReader& widget, const std::strin
                                       MenuChecks& checks) {
     if (!widget.has(name)) return {};
     return widget.list<BindingData>(
-        name, 1, [&checks](const DataReader& entry) { return readBinding(entry, checks); });
+        name, kBindings, [&checks](const DataReader& entry) { return readBinding(entry, checks); });
 }
 
 bool fitsRole(RoleNeed need, const WidgetData& widget) {
@@ -102,7 +118,7 @@ bool fitsRole(RoleNeed need, const WidgetData& widget) {
 
 void readRoles(const DataReader& reader, WidgetData& widget, MenuChecks& checks) {
     if (!reader.has("roles")) return;
-    widget.roles = reader.list<std::string>("roles", 1,
+    widget.roles = reader.list<std::string>("roles", kRoles,
                                             [](const DataReader& entry) { return entry.asText(); });
     const DataReader roles = reader.member("roles");
     for (const std::string& role : widget.roles) {
@@ -117,16 +133,16 @@ void readRoles(const DataReader& reader, WidgetData& widget, MenuChecks& checks)
 }
 
 void readGenerated(const DataReader& reader, WidgetData& widget, MenuChecks& checks) {
-    widget.columns = reader.integerIn("columns", 1, kMaxGridColumns, widget.columns);
+    widget.columns = reader.integer("columns", {1, kMaxGridColumns}, widget.columns);
     widget.cell = pairOr(reader, "cell", widget.cell);
     if (widget.kind == WidgetKind::SpecificationBars) {
         if (checks.hasBars) reader.fail("the garage has one set of specification bars");
         widget.labels = reader.list<std::string>(
-            "labels", 1, [](const DataReader& entry) { return entry.asText(); });
+            "labels", kLabels, [](const DataReader& entry) { return entry.asText(); });
         checks.hasBars = true;
         checks.specificationBars = widget.labels.size();
     } else if (widget.kind == WidgetKind::LevelButtons) {
-        widget.levelList = reader.integerIn("list", 0, 1000);
+        widget.levelList = reader.integer("list", kLevelList);
     }
 }
 
@@ -143,8 +159,7 @@ WidgetData readWidget(const DataReader& reader, MenuChecks& checks) {
     if (reader.has("text")) widget.text = reader.text("text");
     widget.backdrop = reader.flag("backdrop", false);
     widget.group = reader.flag("group", false);
-    widget.hideAfter = reader.number("hideAfter", 0.0f);
-    if (widget.hideAfter < 0.0f) reader.member("hideAfter").fail("expected 0 or more seconds");
+    widget.hideAfter = reader.number("hideAfter", kSeconds, 0.0f);
     readRoles(reader, widget, checks);
     widget.onClick =
         readBindings(reader, widget.kind == WidgetKind::Slider ? "onChange" : "onClick", checks);
@@ -153,22 +168,19 @@ WidgetData readWidget(const DataReader& reader, MenuChecks& checks) {
     readGenerated(reader, widget, checks);
     if (reader.has("children")) {
         widget.children = reader.list<WidgetData>(
-            "children", 0,
+            "children", kChildren,
             [&checks](const DataReader& child) { return readWidget(child, checks); });
     }
     return widget;
 }
 
 CanvasData readCanvas(const DataReader& reader, MenuChecks& checks) {
-    return {reader.integerIn("sortingOrder", -1000, 1000, 0), readWidget(reader, checks)};
+    return {reader.integer("sortingOrder", kSortingOrder, 0), readWidget(reader, checks)};
 }
 
 engine::Color readColour(const DataReader& reader) {
     if (!reader.has("colour")) return engine::Color::white();
-    const std::vector<float> rgb = numbers(reader, "colour", 3);
-    for (const float channel : rgb) {
-        if (channel < 0.0f || channel > 1.0f) reader.member("colour").fail("expected 0 to 1");
-    }
+    const std::vector<float> rgb = numbers(reader, "colour", 3, kChannel);
     return {rgb[0], rgb[1], rgb[2]};
 }
 
@@ -181,19 +193,17 @@ MenuVehicleData readVehicle(const DataReader& reader, const VehicleData* town, s
     if (vehicle.name != town->name) {
         reader.member("name").fail("expected \"" + town->name + "\", the town's vehicle here");
     }
-    vehicle.price = reader.integerIn("price", 0, kMaxVehiclePrice);
-    vehicle.specification = reader.list<int>(
-        "specification", 0, [](const DataReader& entry) { return entry.asIntegerIn(0, 100); });
+    vehicle.price = reader.integer("price", {0, kMaxVehiclePrice});
+    vehicle.specification =
+        reader.list<int>("specification", kSpecification,
+                         [](const DataReader& entry) { return entry.asInteger(kPercentage); });
     if (vehicle.specification.size() != bars) {
         reader.member("specification")
             .fail("expected one value for each of the " + std::to_string(bars) +
                   " specification bars");
     }
     if (reader.has("size")) {
-        const std::vector<float> size = numbers(reader, "size", 3);
-        if (size[0] <= 0.0f || size[1] <= 0.0f || size[2] <= 0.0f) {
-            reader.member("size").fail("expected positive sizes");
-        }
+        const std::vector<float> size = numbers(reader, "size", 3, kVehicleSide);
         vehicle.size = {size[0], size[1], size[2]};
     }
     vehicle.colour = readColour(reader);
@@ -204,7 +214,7 @@ std::vector<MenuVehicleData> readVehicles(const DataReader& menu, const TownData
                                           std::size_t bars) {
     std::size_t index = 0;
     std::vector<MenuVehicleData> vehicles =
-        menu.list<MenuVehicleData>("vehicles", 1, [&](const DataReader& vehicle) {
+        menu.list<MenuVehicleData>("vehicles", kMenuVehicles, [&](const DataReader& vehicle) {
             const VehicleData* match =
                 index < town.vehicles.size() ? &town.vehicles[index] : nullptr;
             ++index;
@@ -235,21 +245,18 @@ MenuData readMenu(const DataReader& menu, const TownData& town) {
                   readLink(links, "privacy")};
     const DataReader stand = menu.member("stand");
     data.stand = stand.point("at");
-    data.standYaw = stand.number("yaw", 0.0f);
+    data.standYaw = stand.number("yaw", kYawDegrees, 0.0f);
     const DataReader camera = menu.member("garageCamera");
-    data.cameraDistance = camera.number("distance");
-    data.cameraHeight = camera.number("height", data.cameraHeight);
-    if (data.cameraDistance <= 0.0f) camera.member("distance").fail("expected a positive distance");
-    data.cutSceneSeconds = menu.member("cutScene").number("seconds");
-    if (data.cutSceneSeconds <= 0.0f) {
-        menu.member("cutScene").member("seconds").fail("expected a positive number of seconds");
-    }
+    data.cameraDistance = camera.number("distance", {0.1, 1000.0});
+    data.cameraHeight = camera.number("height", kCameraMetres, data.cameraHeight);
+    data.cutSceneSeconds = menu.member("cutScene").number("seconds", {0.1, 3600.0});
     const DataReader showcase = menu.member("showcase");
-    data.showcaseDistance = showcase.number("distance");
-    data.showcaseHeight = showcase.number("height", data.showcaseHeight);
-    data.showcaseSpeed = showcase.number("speed", data.showcaseSpeed);
+    data.showcaseDistance = showcase.number("distance", kCameraMetres);
+    data.showcaseHeight = showcase.number("height", kCameraMetres, data.showcaseHeight);
+    data.showcaseSpeed = showcase.number("speed", kShowcaseSpeed, data.showcaseSpeed);
     data.canvases = menu.list<CanvasData>(
-        "canvases", 1, [&checks](const DataReader& canvas) { return readCanvas(canvas, checks); });
+        "canvases", kCanvases,
+        [&checks](const DataReader& canvas) { return readCanvas(canvas, checks); });
     for (const auto& [reference, name] : checks.objectReferences) {
         if (!checks.names.contains(name)) reference.fail("no widget is named \"" + name + "\"");
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -34,7 +36,7 @@ class NavigationMarkers : public Behaviour {
 
     void addTarget(GameObject& target);
     void removeTarget(const GameObject& target);
-    void clearTargets() { markers_.clear(); }
+    void clearTargets();
     const std::vector<Marker>& markers() const { return markers_; }
     // The marker of a target, or null.
     const Marker* markerFor(const GameObject& target) const;
@@ -46,6 +48,9 @@ class NavigationMarkers : public Behaviour {
     Ref<Transform> camera_;
     Ref<Transform> player_;
     std::vector<Marker> markers_;
+    // Where each target's marker is, so adding thousands of targets stays linear.
+    // An entry may outlive its target; a marker whose target is gone never matches.
+    std::unordered_map<const GameObject*, std::size_t> index_;
 };
 
 }  // namespace engine

@@ -23,7 +23,10 @@ void Splash::onCreate() {
 
 void Splash::onStart() {
     startRoutine(changeScene());
-    invoke("loadappOpenAd", kAppOpenDelay, [this] { loadappOpenAd(); });
+    // On the controller that outlives the splash, else (no controller yet) here.
+    auto* appOpen = engine::findFirstObjectOfType<Fennwick_Mediation::Fw_appOpenHandler>();
+    engine::Behaviour& host = appOpen ? static_cast<engine::Behaviour&>(*appOpen) : *this;
+    host.invoke("loadappOpenAd", kAppOpenDelay, [] { loadappOpenAd(); });
     engine::Screen& screen = engine::screen();
     screen.setSleepTimeout(static_cast<int>(screen.refreshRate()));
 }

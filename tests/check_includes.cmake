@@ -1,6 +1,8 @@
 # Fails when a source includes what its layer may not:
 # - game code (and platform/) includes the runtime's internals instead of platform/;
-# - content/ reaches the runtime other than through its one authoring header;
+# - content/ reaches the runtime other than through its one authoring header
+#   (and the data files' JSON parser, which its data reader shares with the
+#   runtime's own settings files);
 # - gameplay/ includes driving/: the driving feel builds on the gameplay
 #   session, never the other way round.
 # Called with -DROOT=<repository root>.
@@ -24,7 +26,7 @@ function(find_offenders folders prefix allowed out)
 endfunction()
 
 find_offenders("state;gameplay;driving;frontend;ads;platform" "runtime/" "" game)
-find_offenders("content" "runtime/" "runtime/authoring\\.h" content)
+find_offenders("content" "runtime/" "runtime/(authoring|data/json_text)\\.h" content)
 find_offenders("gameplay" "driving/" "" upward)
 
 set(problems "")
@@ -32,7 +34,7 @@ if(game)
     string(APPEND problems "\ngame code includes runtime/ internals: ${game}")
 endif()
 if(content)
-    string(APPEND problems "\ncontent/ includes runtime/ other than runtime/authoring.h: ${content}")
+    string(APPEND problems "\ncontent/ includes runtime/ other than runtime/authoring.h and runtime/data/json_text.h: ${content}")
 endif()
 if(upward)
     string(APPEND problems "\ngameplay/ includes driving/: ${upward}")

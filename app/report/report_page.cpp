@@ -132,7 +132,7 @@ SummaryFigures figures(const SessionRecord& session) {
         seen.coinsAfter = session.coins.back().to;
     }
     for (const Drift& drift : session.drifts) seen.drifts += drift.end && !drift.crashed ? 1 : 0;
-    for (const AdCall& call : session.ads) seen.adRequests += call.kind != AdCallKind::Other;
+    for (const AdCall& call : session.ads) seen.adRequests += call.kind == AdCallKind::Request;
     return seen;
 }
 

@@ -93,9 +93,10 @@ class Line {
     json value_;
 };
 
-AdCallKind adCallKind(const std::string& call) {
-    if (call.starts_with("load")) return AdCallKind::Request;
-    if (call.starts_with("show")) return AdCallKind::Show;
+// A request that reached the ad network, an ad up on screen, or any other step.
+AdCallKind adCallKind(const std::string& action) {
+    if (action == "request") return AdCallKind::Request;
+    if (action == "opened") return AdCallKind::Show;
     return AdCallKind::Other;
 }
 
@@ -170,8 +171,10 @@ class Reader {
             const int done = line.integer("done");
             if (done > 0) session.objectivesDone.push_back({t, done});
         } else if (kind == "ad") {
-            const std::string call = line.text("call");
-            session.ads.push_back({t, call, adCallKind(call)});
+            const std::string action = line.text("action");
+            const std::string format = line.has("format") ? line.text("format") : "";
+            session.ads.push_back(
+                {t, format.empty() ? action : format + " " + action, adCallKind(action)});
         } else if (kind == "panel shown") {
             const std::string panel = line.text("panel");
             if (panel == "Complete" && !session.completedAt) session.completedAt = t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,18 +21,27 @@ namespace detail {
 // Component lookups ask the same question of the same few concrete types over
 // and over, and a failing dynamic_cast walks the whole class hierarchy
 // comparing type names. So the answer for each concrete type is remembered,
-// with its pointer adjustment (fixed for a given most-derived type). Main thread
-// only, like every lookup.
+// with its pointer adjustment (fixed for a given most-derived type), in a small
+// table addressed by the type's identity: a game has a hundred and more
+// concrete components, and a lookup should cost one compare, not a walk past
+// all of them. Main thread only, like every lookup.
 template <class T>
 T* componentCast(Component* component) {
     struct Answer {
-        const std::type_info* type;
-        std::ptrdiff_t offset;
-        bool converts;
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool converts = false;
     };
-    static std::vector<Answer> answers;
+    // Open addressing, kept at most half full; the size stays a power of two.
+    static std::vector<Answer> table(32);
+    static std::size_t filled = 0;
+    const auto home = [](const std::type_info* type, std::size_t size) {
+        return (reinterpret_cast<std::uintptr_t>(type) >> 4) & (size - 1);
+    };
     const std::type_info* type = &typeid(*component);
-    for (const Answer& answer : answers) {
+    std::size_t at = home(type, table.size());
+    for (; table[at].type; at = (at + 1) & (table.size() - 1)) {
+        const Answer& answer = table[at];
         if (answer.type != type) continue;
         if (!answer.converts) return nullptr;
         return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset);
@@ -39,7 +49,17 @@ T* componentCast(Component* component) {
     T* cast = dynamic_cast<T*>(component);
     const std::ptrdiff_t offset =
         cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
-    answers.push_back({type, offset, cast != nullptr});
+    table[at] = {type, offset, cast != nullptr};
+    if (2 * ++filled > table.size()) {
+        std::vector<Answer> grown(2 * table.size());
+        for (const Answer& answer : table) {
+            if (!answer.type) continue;
+            std::size_t to = home(answer.type, grown.size());
+            while (grown[to].type) to = (to + 1) & (grown.size() - 1);
+            grown[to] = answer;
+        }
+        table = std::move(grown);
+    }
     return cast;
 }
 

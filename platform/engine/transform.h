@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@ class Transform final : public Component {
     Quaternion localRotation() const { return localRotation_; }
     void setLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 scale) { localScale_ = scale; }
+    void setLocalScale(Vector3 scale);
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
 
@@ -62,6 +63,10 @@ class Transform final : public Component {
     // A direct child by name, or null.
     Transform* find(std::string_view name) const;
     bool isChildOf(const Transform& ancestor) const;
+
+    // Moves on whenever any transform's local scale changes: whatever is sized
+    // by lossyScale() (the physics world's shapes) knows when to look again.
+    static std::uint64_t scaleRevision();
 
   private:
     friend class GameObject;

@@ -41,6 +41,8 @@ struct Quaternion {
     // Pitch comes back in [0, 90] or [270, 360). Looking (almost) straight up or down, yaw and roll
     // turn about the same axis; then roll is reported as 0 and yaw carries the whole turn.
     Vector3 eulerAngles() const;
+    // eulerAngles().y, to the bit, for a third of the work.
+    float yaw() const;
 
     // The inverse rotation; for a non-unit quaternion the true inverse. Identity for zero.
     constexpr Quaternion inverse() const {

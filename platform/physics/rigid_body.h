@@ -102,7 +102,8 @@ class RigidBody final : public Component {
         Vector3 torqueImpulse{};          // newton metre seconds
         Vector3 angularVelocityChange{};  // radians per second
     };
-    void changed() { ++revision_; }
+    // Every change the physics world has to apply again goes through here.
+    void changed();
 
     float mass_ = 1.0f;
     Vector3 velocity_{};

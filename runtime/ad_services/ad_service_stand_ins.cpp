@@ -26,11 +26,12 @@ AdServiceStandIns::AdServiceStandIns(AdServicesDef def)
     : threads_(def.settings.network.threads,
                def.clock ? ServiceThreads::Pace::Stepped : ServiceThreads::Pace::Free,
                def.clock ? def.clock->now() : 0.0),
+      wallClock([this] { return threads_.now(); },
+                def.clock ? kSteppedWallStart : std::chrono::system_clock::now()),
       network(def.settings.network, threads_),
       consent(def.settings.consent, threads_),
-      remoteConfig(def.settings.remoteConfig, threads_, [this] { return wallTime(); }),
-      clock_(def.clock),
-      wallStart_(def.clock ? kSteppedWallStart : std::chrono::system_clock::now()) {
+      remoteConfig(def.settings.remoteConfig, threads_, [this] { return wallClock.localTime(); }),
+      clock_(def.clock) {
     if (def.record) {
         auto record = def.record;
         network.setRecordSink(
@@ -49,12 +50,6 @@ AdServiceStandIns::AdServiceStandIns(AdServicesDef def)
 AdServiceStandIns::~AdServiceStandIns() {
     if (clock_) clock_->unwatch(watch_);
     threads_.stop();
-}
-
-std::chrono::system_clock::time_point AdServiceStandIns::wallTime() const {
-    const auto elapsed = std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::duration<double>(threads_.now()));
-    return wallStart_ + elapsed;
 }
 
 void AdServiceStandIns::setOffline(bool offline) {

@@ -10,10 +10,12 @@
 #include "platform/consent.h"
 #include "platform/remote_config.h"
 #include "platform/services.h"
+#include "platform/wall_clock.h"
 #include "runtime/ad_network/simulated_ad_network.h"
 #include "runtime/ad_services/ad_services_settings.h"
 #include "runtime/ad_services/service_threads.h"
 #include "runtime/consent/simulated_consent.h"
+#include "runtime/device/wall_clock_stand_in.h"
 #include "runtime/engine/clock.h"
 #include "runtime/remote_config/simulated_remote_config.h"
 
@@ -33,7 +35,9 @@ struct AdServicesDef {
 };
 
 // The simulated ad network, consent service and remote configuration, with
-// the worker threads they answer on, installed while the bundle lives. Make it
+// the worker threads they answer on, and the device's wall clock they and the
+// ad package read (on the services' clock, so a stepped run replays to the
+// byte), installed while the bundle lives. Make it
 // after the engine and let it go before: its threads post to the engine's
 // main-thread queue, and it stops them (dropping what is pending) first thing
 // when it goes.
@@ -48,6 +52,7 @@ class AdServiceStandIns {
     ServiceThreads threads_;
 
   public:
+    WallClockStandIn wallClock;
     adnet::SimulatedAdNetwork network;
     SimulatedConsent consent;
     SimulatedRemoteConfig remoteConfig;
@@ -57,11 +62,9 @@ class AdServiceStandIns {
     ServiceThreads& threads() { return threads_; }
 
   private:
-    std::chrono::system_clock::time_point wallTime() const;
-
     VirtualClock* clock_;
     std::uint64_t watch_ = 0;
-    std::chrono::system_clock::time_point wallStart_;
+    ServiceInstall<WallClock> wallClockInstall_{wallClock};
     ServiceInstall<adnet::AdNetwork> networkInstall_{network};
     ServiceInstall<Consent> consentInstall_{consent};
     ServiceInstall<RemoteConfig> remoteConfigInstall_{remoteConfig};

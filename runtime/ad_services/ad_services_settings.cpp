@@ -5,10 +5,13 @@
 #include <fstream>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/data/json_text.h"
 
 namespace engine {
 namespace {
@@ -20,13 +23,6 @@ constexpr double kMaxMinutes = 7 * 24 * 60;
 constexpr double kMaxSeconds = 3600;
 constexpr int kMaxThreads = 16;
 constexpr std::size_t kMaxAdapters = 32;
-
-std::string describe(const std::filesystem::path& file, const std::string& field,
-                     const std::string& problem) {
-    std::string text = file.string();
-    if (!field.empty()) text += ": field '" + field + "'";
-    return text + ": " + problem;
-}
 
 std::string range(double low, double high) {
     std::ostringstream text;
@@ -136,11 +132,10 @@ json parse(const std::filesystem::path& file) {
     if (!in) throw SettingsError(file, "", "cannot open the file");
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& error) {
-        throw SettingsError(file, "", std::string("not valid JSON: ") + error.what());
-    }
+    JsonFault fault;
+    std::optional<json> parsed = parseJsonText(text.str(), fault);
+    if (!parsed) throw SettingsError(file, fault.field, fault.problem);
+    return std::move(*parsed);
 }
 
 void readFormat(const SettingsReader& format, adnet::FormatSettings& into) {
@@ -244,7 +239,7 @@ void readRemoteConfig(const SettingsReader& remote, RemoteConfigSettings& into) 
 
 SettingsError::SettingsError(const std::filesystem::path& file, const std::string& field,
                              const std::string& problem)
-    : std::runtime_error(describe(file, field, problem)) {}
+    : std::runtime_error(dataFaultLine(file, field, problem)) {}
 
 AdServicesSettings loadAdServicesSettings(const std::filesystem::path& file) {
     const json document = parse(file);

@@ -1,7 +1,12 @@
 #include "runtime/analytics/recording_analytics.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "runtime/engine/engine.h"
 
@@ -73,6 +78,8 @@ bool RecordingAnalytics::appendTo(const std::filesystem::path& path) {
     file_.close();
     file_.clear();
     file_.open(path, std::ios::app);
+    path_ = path;
+    writeFailed_ = false;
     return file_.is_open();
 }
 
@@ -84,6 +91,11 @@ std::vector<nlohmann::json> RecordingAnalytics::eventsFrom(std::size_t first) co
     std::lock_guard lock(mutex_);
     if (first >= events_.size()) return {};
     return {events_.begin() + static_cast<std::ptrdiff_t>(first), events_.end()};
+}
+
+bool RecordingAnalytics::writeFailed() const {
+    std::lock_guard lock(mutex_);
+    return writeFailed_;
 }
 
 int RecordingAnalytics::rejectedNames() const {
@@ -102,6 +114,13 @@ void RecordingAnalytics::record(nlohmann::json event) {
     if (file_.is_open()) {
         file_ << event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
               << std::flush;
+        if (!file_ && !writeFailed_) {
+            writeFailed_ = true;
+            log::error(
+                fmt::format("analytics: cannot write the events file {}: {}; later events are not "
+                            "written there",
+                            path_.string(), std::strerror(errno)));
+        }
     }
     events_.push_back(std::move(event));
 }

@@ -40,6 +40,9 @@ class RecordingAnalytics final : public Analytics, public EventAnalytics {
 
     // Opens `path` for appending (creating it); false if it cannot be opened.
     bool appendTo(const std::filesystem::path& path);
+    // True once a line could not be written to the file (a full disk); the
+    // first such failure is logged as an error, later events stay in memory.
+    bool writeFailed() const;
     std::vector<nlohmann::json> events() const;
     // The events from index `first` on.
     std::vector<nlohmann::json> eventsFrom(std::size_t first) const;
@@ -52,6 +55,8 @@ class RecordingAnalytics final : public Analytics, public EventAnalytics {
     mutable std::mutex mutex_;
     std::vector<nlohmann::json> events_;
     std::ofstream file_;
+    std::filesystem::path path_;
+    bool writeFailed_ = false;
     int rejectedNames_ = 0;
 };
 

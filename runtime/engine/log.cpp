@@ -89,6 +89,12 @@ int LogCapture::count(log::Level level) const {
     return n;
 }
 
+int LogCapture::count(std::string_view fragment) const {
+    int n = 0;
+    for (const LogLine& line : lines()) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
+    return n;
+}
+
 void LogCapture::clear() {
     std::lock_guard lock(sinkMutex);
     captureStore.clear();

@@ -23,6 +23,8 @@ class LogCapture {
     std::vector<LogLine> lines() const;
     bool contains(std::string_view fragment) const;
     int count(log::Level level) const;
+    // Lines that hold the fragment.
+    int count(std::string_view fragment) const;
     void clear();
 };
 

@@ -4,6 +4,21 @@
 #include "runtime/engine/object_lifetime.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t scaleChanges = 0;
+
+}  // namespace
+
+void Transform::setLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    ++scaleChanges;
+}
+
+std::uint64_t Transform::scaleRevision() {
+    return scaleChanges;
+}
 
 Vector3 Transform::position() const {
     return parent_ ? parent_->localToWorldMatrix().multiplyPoint3x4(localPosition_)
@@ -96,8 +111,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     setRotation(worldRotation);
     const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
     auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = Vector3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                          divide(worldScale.z, parentScale.z)};
+    setLocalScale(Vector3{divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                          divide(worldScale.z, parentScale.z)});
 }
 
 Transform* Transform::child(std::size_t index) const {

@@ -37,6 +37,19 @@ Quaternion fromBasis(Vector3 right, Vector3 up, Vector3 forward) {
     return q.normalized();
 }
 
+// The sine and cosine of half an angle in degrees. A zero angle, the usual case
+// of a turn about one axis, needs neither: sin(+-0) is +-0 and cos(+-0) is 1.
+void halfAngle(float degrees, float& sine, float& cosine) {
+    const float half = degrees * kDeg2Rad * 0.5f;
+    if (half == 0.0f) {
+        sine = half;
+        cosine = 1.0f;
+        return;
+    }
+    sine = std::sin(half);
+    cosine = std::cos(half);
+}
+
 // Degrees folded into [0, 360); -0 and values that round up to 360 both become 0.
 float wrapDegrees(double radians) {
     const float degrees = static_cast<float>(radians * (180.0 / 3.14159265358979323846));
@@ -61,12 +74,10 @@ Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::euler(float pitch, float yaw, float roll) {
     // yaw * pitch * roll multiplied out.
-    const float hx = pitch * kDeg2Rad * 0.5f;
-    const float hy = yaw * kDeg2Rad * 0.5f;
-    const float hz = roll * kDeg2Rad * 0.5f;
-    const float sx = std::sin(hx), cx = std::cos(hx);
-    const float sy = std::sin(hy), cy = std::cos(hy);
-    const float sz = std::sin(hz), cz = std::cos(hz);
+    float sx, cx, sy, cy, sz, cz;
+    halfAngle(pitch, sx, cx);
+    halfAngle(yaw, sy, cy);
+    halfAngle(roll, sz, cz);
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
 }
@@ -98,28 +109,43 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     return Quaternion{c.x, c.y, c.z, w}.normalized();
 }
 
-Vector3 Quaternion::eulerAngles() const {
-    // Entries of the rotation matrix R = Ry(yaw) * Rx(pitch) * Rz(roll), in double so that only
-    // the rounding already in the float input remains. With s/c the sine and cosine of each angle:
-    //   m12 = -sx, m02 = sy cx, m22 = cy cx, m10 = cx sz, m11 = cx cz, and at cx = 0 with roll 0:
-    //   m00 = cy, m20 = -sy.
-    const double qx = x, qy = y, qz = z, qw = w;
-    const double s = 2.0 / (qx * qx + qy * qy + qz * qz + qw * qw);
-    const double m00 = 1.0 - s * (qy * qy + qz * qz);
-    const double m02 = s * (qx * qz + qw * qy);
-    const double m10 = s * (qx * qy + qw * qz);
-    const double m11 = 1.0 - s * (qx * qx + qz * qz);
-    const double m12 = s * (qy * qz - qw * qx);
-    const double m20 = s * (qx * qz - qw * qy);
-    const double m22 = 1.0 - s * (qx * qx + qy * qy);
+namespace {
 
-    const double cosPitch = std::sqrt(m02 * m02 + m22 * m22);
-    const double pitch = std::atan2(-m12, cosPitch);
-    if (cosPitch < kGimbalCosine) {
-        return {wrapDegrees(pitch), wrapDegrees(std::atan2(-m20, m00)), 0.0f};
+// Entries of the rotation matrix R = Ry(yaw) * Rx(pitch) * Rz(roll), in double so that only the
+// rounding already in the float input remains. With s/c the sine and cosine of each angle:
+//   m12 = -sx, m02 = sy cx, m22 = cy cx, m10 = cx sz, m11 = cx cz, and at cx = 0 with roll 0:
+//   m00 = cy, m20 = -sy.
+struct RotationMatrix {
+    explicit RotationMatrix(const Quaternion& q) : qx(q.x), qy(q.y), qz(q.z), qw(q.w) {}
+    double m00() const { return 1.0 - s * (qy * qy + qz * qz); }
+    double m02() const { return s * (qx * qz + qw * qy); }
+    double m10() const { return s * (qx * qy + qw * qz); }
+    double m11() const { return 1.0 - s * (qx * qx + qz * qz); }
+    double m12() const { return s * (qy * qz - qw * qx); }
+    double m20() const { return s * (qx * qz - qw * qy); }
+    double m22() const { return 1.0 - s * (qx * qx + qy * qy); }
+    double cosPitch() const { return std::sqrt(m02() * m02() + m22() * m22()); }
+    double yaw(double cosPitch) const {
+        return cosPitch < kGimbalCosine ? std::atan2(-m20(), m00()) : std::atan2(m02(), m22());
     }
-    return {wrapDegrees(pitch), wrapDegrees(std::atan2(m02, m22)),
-            wrapDegrees(std::atan2(m10, m11))};
+
+    double qx, qy, qz, qw;
+    double s = 2.0 / (qx * qx + qy * qy + qz * qz + qw * qw);
+};
+
+}  // namespace
+
+Vector3 Quaternion::eulerAngles() const {
+    const RotationMatrix m(*this);
+    const double cosPitch = m.cosPitch();
+    const double pitch = std::atan2(-m.m12(), cosPitch);
+    const double roll = cosPitch < kGimbalCosine ? 0.0 : std::atan2(m.m10(), m.m11());
+    return {wrapDegrees(pitch), wrapDegrees(m.yaw(cosPitch)), wrapDegrees(roll)};
+}
+
+float Quaternion::yaw() const {
+    const RotationMatrix m(*this);
+    return wrapDegrees(m.yaw(m.cosPitch()));
 }
 
 float angle(Quaternion a, Quaternion b) {

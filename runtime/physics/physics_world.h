@@ -33,7 +33,17 @@ class PhysicsWorld final : public PhysicsSimulation {
     void add(Collider& collider);
     void add(RigidBody& body);
     // A collider or body changed in a way queries must see before the next step.
-    void markDirty() { dirty_ = true; }
+    void markDirty();
+    // A body's properties changed: the next step applies them.
+    void markStructureChanged();
+
+    // Takes a kinematic body out of the simulation while its object moves on
+    // without it (traffic nobody can see), or puts it back where its Transform
+    // then is, as if placed there by hand: no push for the way it came. Out,
+    // nothing collides with it and no query finds it. A body that touches
+    // anything stays in (false), so nothing resting on it is left in the air
+    // and no contact ends unreported.
+    bool leaveOut(const RigidBody& body, bool out);
 
     void simulate(float step) override;
     void syncTransforms();
@@ -56,6 +66,13 @@ class PhysicsWorld final : public PhysicsSimulation {
     // Bodies and colliders currently in the simulation (tests and benchmarks).
     std::size_t bodyCount() const;
     std::size_t colliderCount() const;
+    // Dynamic bodies in the simulation that are not asleep.
+    std::size_t awakeBodyCount() const;
+
+    // Swaps the broad phase's tree for a test of every pair of objects at each
+    // step: the baseline the physics benchmark measures the tree against. Only
+    // while nothing has joined the simulation yet.
+    void useAllPairsBroadPhase();
 
     struct Impl;
 

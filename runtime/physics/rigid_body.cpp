@@ -29,6 +29,11 @@ RigidBody::RigidBody() {
 
 RigidBody::~RigidBody() = default;
 
+void RigidBody::changed() {
+    ++revision_;
+    if (Engine::exists()) PhysicsWorld::current().markStructureChanged();
+}
+
 void RigidBody::setMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
         log::error("RigidBody: mass must be a positive number; kept " + std::to_string(mass_));

@@ -3,6 +3,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
 #include "platform/physics/rigid_body.h"
 #include "runtime/physics/bullet_math.h"
 #include "runtime/physics/world_impl.h"
@@ -21,7 +22,7 @@ Vector3 velocityOf(const btCollisionObject* object) {
 
 // The behaviours a contact of `self` reaches: on its object and, for a compound
 // body, on the body's object.
-std::vector<Ref<Behaviour>> listenersOf(Collider& self) {
+std::vector<Ref<Behaviour>> findListeners(Collider& self) {
     std::vector<GameObject*> objects{&self.gameObject()};
     if (RigidBody* body = self.attachedRigidBody(); body && &body->gameObject() != objects[0]) {
         objects.push_back(&body->gameObject());
@@ -30,7 +31,7 @@ std::vector<Ref<Behaviour>> listenersOf(Collider& self) {
     for (GameObject* object : objects) {
         if (!object->activeInHierarchy()) continue;
         for (const auto& component : object->components()) {
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (auto* behaviour = detail::componentCast<Behaviour>(component.get())) {
                 listeners.emplace_back(behaviour);
             }
         }
@@ -38,10 +39,29 @@ std::vector<Ref<Behaviour>> listenersOf(Collider& self) {
     return listeners;
 }
 
-void deliver(const Ref<Collider>& self, const Ref<Collider>& other,
+}  // namespace
+
+// A collider touching something every step (a car's trigger on the ground)
+// reaches the same listeners every step: they are looked up again only once the
+// scene changed, which a handler may do halfway through the reports.
+const std::vector<Ref<Behaviour>>& ContactListeners::of(Collider& self) {
+    const std::uint64_t now = detail::sceneGeneration();
+    if (now != generation_) {
+        byCollider_.clear();
+        generation_ = now;
+    }
+    auto [entry, added] = byCollider_.try_emplace(&self);
+    if (added) entry->second = findListeners(self);
+    return entry->second;
+}
+
+namespace {
+
+void deliver(ContactListeners& listeners, const Ref<Collider>& self, const Ref<Collider>& other,
              const std::function<void(Behaviour&, Collider&)>& call) {
     if (!self || !other) return;
-    for (const Ref<Behaviour>& listener : listenersOf(*self)) {
+    // The list stays as it is until the next lookup, whatever a handler changes.
+    for (const Ref<Behaviour>& listener : listeners.of(*self)) {
         // A handler may have destroyed either side, or the next listener.
         if (!self || !other) return;
         if (listener) call(*listener, *other);
@@ -59,7 +79,7 @@ Collision collisionFor(const Ref<Collider>& other, Vector3 relativeVelocity,
     return collision;
 }
 
-void deliver(const ContactEvent& event) {
+void deliver(ContactListeners& listeners, const ContactEvent& event) {
     using Kind = ContactEvent::Kind;
     switch (event.kind) {
         case Kind::TriggerEnter:
@@ -70,16 +90,16 @@ void deliver(const ContactEvent& event) {
                 if (kind == Kind::TriggerStay) listener.onTriggerStay(other);
                 if (kind == Kind::TriggerExit) listener.onTriggerExit(other);
             };
-            deliver(event.a, event.b, call);
-            deliver(event.b, event.a, call);
+            deliver(listeners, event.a, event.b, call);
+            deliver(listeners, event.b, event.a, call);
             return;
         }
         case Kind::CollisionEnter: {
             const Vector3 relative = event.velocityA - event.velocityB;
-            deliver(event.a, event.b, [&](Behaviour& listener, Collider&) {
+            deliver(listeners, event.a, event.b, [&](Behaviour& listener, Collider&) {
                 listener.onCollisionEnter(collisionFor(event.b, relative, event.contacts, 1.0f));
             });
-            deliver(event.b, event.a, [&](Behaviour& listener, Collider&) {
+            deliver(listeners, event.b, event.a, [&](Behaviour& listener, Collider&) {
                 listener.onCollisionEnter(collisionFor(event.a, -relative, event.contacts, -1.0f));
             });
             return;
@@ -133,7 +153,7 @@ void PhysicsWorld::Impl::reportContacts() {
         }
         if (touch.count > 0) contacts.touch(touch);
     }
-    for (const ContactEvent& event : contacts.finishStep()) deliver(event);
+    for (const ContactEvent& event : contacts.finishStep()) deliver(listeners, event);
 }
 
 }  // namespace engine

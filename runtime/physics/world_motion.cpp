@@ -21,27 +21,31 @@ float damping(float drag, float step) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::syncPoses() {
+void PhysicsWorld::Impl::syncPoses(bool stepping) {
     for (auto& slot : bodies) {
         if (!slot->inWorld) continue;
         const Pose now = poseOf(slot->ref->transform());
-        const btTransform placed = bodyTransform(now, slot->centerOfMass);
         const bool moved = !(now == slot->pose);
         if (slot->kinematic) {
             // Only the pose: the library derives the velocity from the move.
-            slot->body->setWorldTransform(placed);
+            slot->body->setWorldTransform(bodyTransform(now, slot->centerOfMass));
         } else if (moved) {
+            const btTransform placed = bodyTransform(now, slot->centerOfMass);
             slot->body->setWorldTransform(placed);
             slot->body->setInterpolationWorldTransform(placed);
             slot->body->activate(true);
         }
-        // Queries between steps must find a moved body where it now is.
-        if (moved) world.updateSingleAabb(slot->body.get());
+        // Queries between steps must find a moved body where it now is; a body
+        // moved by hand was woken, and kinematic ones never sleep.
+        if (moved && !stepping) world.updateSingleAabb(slot->body.get());
         slot->pose = now;
     }
     for (auto& slot : colliders) {
         if (!slot->object) continue;
-        const Pose now = poseOf(slot->ref->transform());
+        const Transform& transform = slot->ref->transform();
+        if (slot->posedBy.holds(transform)) continue;
+        slot->posedBy.capture(transform);
+        const Pose now = poseOf(transform);
         if (now == slot->pose) continue;
         slot->pose = now;
         slot->object->setWorldTransform(toBullet(now.position, now.rotation) * slot->offset);

@@ -1,5 +1,6 @@
 // Ray and sphere casts against the world: the library's broad phase finds the
 // candidates, our exact primitive tests (shape_casts.h) measure them.
+#include <algorithm>
 #include <optional>
 
 #include "platform/engine/game_object.h"
@@ -9,6 +10,11 @@
 
 namespace engine {
 namespace {
+
+// A cast whose bounds are this thin in all but one direction (down a wheel,
+// along a road) finds its candidates with the bounds alone: the tree's box test
+// is cheaper than its ray test and passes hardly more.
+constexpr float kRodWidth = 1.0f;
 
 // Which collision objects and colliders a query may report.
 struct Admission {
@@ -61,11 +67,15 @@ struct NearestCast final : btBroadphaseRayCallback {
         return true;
     }
 
+    // The nearest hit wins; of hits at the same distance, the earliest collider,
+    // whatever order the broad phase hands them over in.
     void consider(const ColliderSlot& slot, const btCollisionShape& shape,
                   const btTransform& pose) {
         const std::optional<ShapeCastHit> hit =
             castAgainst(shape, pose, origin, direction, radius, best);
-        if (!hit || (found && hit->distance >= best)) return;
+        if (!hit) return;
+        if (found && (hit->distance > best || (hit->distance == best && slot.id > found->id)))
+            return;
         found = &slot;
         best = hit->distance;
         normal = hit->normal;
@@ -97,7 +107,22 @@ bool cast(btDiscreteDynamicsWorld& world, Vector3 origin, Vector3 direction, flo
     const btVector3 from = toBullet(origin);
     NearestCast nearest(admission, from, toBullet(unit), length, radius);
     const btVector3 grow(radius, radius, radius);
-    world.getBroadphase()->rayTest(from, toBullet(origin + unit * length), nearest, -grow, grow);
+    const btVector3 to = toBullet(origin + unit * length);
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    low -= grow;
+    high += grow;
+    const btVector3 size = high - low;
+    const float widest = std::max({size.x(), size.y(), size.z()});
+    const float middle =
+        size.x() + size.y() + size.z() - widest - std::min({size.x(), size.y(), size.z()});
+    if (middle <= kRodWidth) {
+        world.getBroadphase()->aabbTest(low, high, nearest);
+    } else {
+        world.getBroadphase()->rayTest(from, to, nearest, -grow, grow);
+    }
     if (!nearest.found) return false;
     hit.distance = nearest.best;
     hit.normal = fromBullet(nearest.normal);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/objects.h"
 #include "runtime/physics/bullet_math.h"
 #include "runtime/physics/physics_access.h"
 #include "runtime/physics/shapes.h"
@@ -22,6 +23,10 @@ Pose relativePose(const Transform& from, const Transform& ancestor) {
     }
     pose.position = scale(ancestor.lossyScale(), pose.position);
     return pose;
+}
+
+Pose localPoseOf(const Transform& transform) {
+    return {transform.localPosition(), transform.localRotation()};
 }
 
 btVector3 axisFactors(RigidBodyConstraints set, RigidBodyConstraints x, RigidBodyConstraints y,
@@ -51,6 +56,28 @@ BodySlot* PhysicsWorld::Impl::slotOf(const RigidBody* body) const {
 }
 
 void PhysicsWorld::Impl::syncStructure(Vector3 gravity) {
+    if (structureMayHaveChanged()) walkStructure(gravity);
+}
+
+bool PhysicsWorld::Impl::structureMayHaveChanged() {
+    if (structureChanged || detail::sceneGeneration() != walkedGeneration ||
+        Transform::scaleRevision() != walkedScaleRevision) {
+        return true;
+    }
+    // Nothing was destroyed since the walk, so every slot here is still alive.
+    return std::any_of(looseChildren.begin(), looseChildren.end(), [](const ColliderSlot* slot) {
+        const Transform& own = slot->ref->transform();
+        const Transform& body = slot->body->ref->transform();
+        // Right below the body, with scales unchanged, the local pose decides.
+        if (own.parent() == &body) return !(localPoseOf(own) == slot->localPose);
+        return !(relativePose(own, body) == slot->childPose);
+    });
+}
+
+void PhysicsWorld::Impl::walkStructure(Vector3 gravity) {
+    structureChanged = false;
+    walkedGeneration = detail::sceneGeneration();
+    walkedScaleRevision = Transform::scaleRevision();
     // The destroyed leave first, so nothing below meets a dead component.
     std::erase_if(bodies, [&](const std::unique_ptr<BodySlot>& slot) {
         if (slot->ref) return false;
@@ -64,8 +91,13 @@ void PhysicsWorld::Impl::syncStructure(Vector3 gravity) {
     });
     for (auto& slot : colliders) placeCollider(*slot);
     for (auto& slot : bodies) slot->wanted.clear();
+    looseChildren.clear();
     for (auto& slot : colliders) {
-        if (slot->place == ColliderSlot::Place::Child) slot->body->wanted.push_back(slot.get());
+        if (slot->place != ColliderSlot::Place::Child) continue;
+        slot->body->wanted.push_back(slot.get());
+        if (&slot->ref->gameObject() == &slot->body->ref->gameObject()) continue;
+        slot->localPose = localPoseOf(slot->ref->transform());
+        looseChildren.push_back(slot.get());
     }
     for (auto& slot : bodies) syncBody(*slot, slot->wanted, gravity);
     // What rested on something that went must not hang in the air asleep.
@@ -162,6 +194,17 @@ void PhysicsWorld::Impl::enterPlace(ColliderSlot& slot) {
 void PhysicsWorld::Impl::syncBody(BodySlot& slot, const std::vector<ColliderSlot*>& children,
                                   Vector3 gravity) {
     const RigidBody& body = *slot.ref;
+    if (slot.leftOut && !body.isKinematic()) {
+        // Made dynamic while left out: the physics has to carry it from here.
+        slot.leftOut = false;
+        slot.returning = true;
+    }
+    if (slot.leftOut) {
+        // Out of the way of nothing (see leaveOut), so nothing needs waking.
+        if (slot.inWorld) world.removeRigidBody(slot.body.get());
+        slot.inWorld = false;
+        return;
+    }
     if (!body.gameObject().activeInHierarchy()) {
         removeFromWorld(slot);
         return;
@@ -266,6 +309,12 @@ void PhysicsWorld::Impl::invalidateProperties() {
 
 void PhysicsWorld::Impl::addToWorld(BodySlot& slot) {
     if (slot.inWorld) return;
+    if (std::exchange(slot.returning, false) && !slot.needsRebuild) {
+        slot.pose = poseOf(slot.ref->transform());
+        const btTransform placed = bodyTransform(slot.pose, slot.centerOfMass);
+        slot.body->setWorldTransform(placed);
+        slot.body->setInterpolationWorldTransform(placed);
+    }
     world.addRigidBody(slot.body.get());
     // A dynamic body at rest falls asleep and costs nothing until touched, pushed
     // or moved; its contacts stand as they were. Kinematic bodies push others
@@ -273,6 +322,16 @@ void PhysicsWorld::Impl::addToWorld(BodySlot& slot) {
     slot.body->forceActivationState(slot.kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     slot.body->setDeactivationTime(0.0f);
     slot.inWorld = true;
+}
+
+bool PhysicsWorld::Impl::touchesAnything(const BodySlot& slot) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const bool ours =
+            manifold->getBody0() == slot.body.get() || manifold->getBody1() == slot.body.get();
+        if (ours && manifold->getNumContacts() > 0) return true;
+    }
+    return false;
 }
 
 void PhysicsWorld::Impl::removeFromWorld(BodySlot& slot) {
@@ -329,6 +388,13 @@ Side sideOf(const btCollisionObject* object) {
 }
 
 }  // namespace
+
+void KinematicPrediction::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                                  const btVector3& aabbMax, btDispatcher* dispatcher) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    m_prediction = object->isKinematicObject() ? 1.0f : 0.0f;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const Side first = sideOf(static_cast<const btCollisionObject*>(a->m_clientObject));

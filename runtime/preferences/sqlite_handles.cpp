@@ -19,6 +19,10 @@ void SqliteConnection::close() {
     db_ = nullptr;
 }
 
+void SqliteConnection::keepLogOnClose(bool keep) {
+    if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
+}
+
 int SqliteConnection::exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
 }

@@ -25,6 +25,9 @@ class SqliteConnection {
     int open(const std::filesystem::path& file, int flags);
     void close();
     bool isOpen() const { return db_ != nullptr; }
+    // Whether closing leaves the write-ahead log as it is instead of folding it
+    // into the database: a file still to be checked or moved aside must not change.
+    void keepLogOnClose(bool keep);
     sqlite3* handle() const { return db_; }
 
     // Runs statements that return no rows.

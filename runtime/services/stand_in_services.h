@@ -8,6 +8,7 @@
 #include "runtime/device/application_stand_in.h"
 #include "runtime/device/calendar_stand_in.h"
 #include "runtime/device/screen_stand_in.h"
+#include "runtime/device/toast_stand_in.h"
 #include "runtime/input/cursor_stand_in.h"
 #include "runtime/input/input_stand_in.h"
 #include "runtime/input/pointer_stand_in.h"
@@ -31,6 +32,7 @@ class StandInServices {
     CalendarStandIn calendar;
     CursorStandIn cursor;
     BuiltInResources resources;
+    ToastStandIn toast;
 
   private:
     ServiceInstall<Screen> screenInstall_{screen};
@@ -44,6 +46,7 @@ class StandInServices {
     ServiceInstall<Calendar> calendarInstall_{calendar};
     ServiceInstall<Cursor> cursorInstall_{cursor};
     ServiceInstall<Resources> resourcesInstall_{resources};
+    ServiceInstall<Toast> toastInstall_{toast};
 };
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 void AntiRollBar::onPhysicsStep() {
-    RigidBody* body = getComponent<RigidBody>();
+    if (!body_) body_ = Ref<RigidBody>(getComponent<RigidBody>());
+    RigidBody* body = body_.get();
     if (!body || body->isKinematic()) return;
     const Vector3 up = transform().up();
     const Vector3 axis = cross(up, Vector3::up());

@@ -33,6 +33,12 @@ Vector3 TrafficDriverAI::targetPoint() const {
 }
 
 void TrafficDriverAI::onPhysicsStep() {
+    if (!car_) car_ = Ref<TrafficCar>(getComponent<TrafficCar>());
+    if (car_ && car_->onRails()) return;  // the car has its driver plan at each stride
+    plan();
+}
+
+void TrafficDriverAI::plan() {
     if (!route || route->waypoints.empty()) {
         desiredSpeed_ = 0.0f;
         return;
@@ -46,20 +52,33 @@ void TrafficDriverAI::onPhysicsStep() {
     desiredSpeed_ = cruiseSpeed * std::min(curve, obstacleFactor());
 }
 
+// A car on rails sees nothing; on a clear road the last look holds for a few
+// steps; with something in view the car looks at every step.
 float TrafficDriverAI::obstacleFactor() {
+    if (car_ && car_->onRails()) {
+        factor_ = 1.0f;
+        blocked_ = false;
+        stepsSinceLook_ = kClearLookEvery;
+        return factor_;
+    }
+    if (factor_ == 1.0f && ++stepsSinceLook_ < kClearLookEvery) return factor_;
+    stepsSinceLook_ = 0;
+    factor_ = look();
+    blocked_ = factor_ < kBlocked;
+    return factor_;
+}
+
+float TrafficDriverAI::look() {
     const PhysicsWorld::QueryFilter filter{.layerMask = obstacleMask,
                                            .ignoreBody = getComponent<RigidBody>()};
     const Vector3 eye = transform().position() + transform().up() * eyeHeight;
     RaycastHit hit;
-    blocked_ = false;
     if (!PhysicsWorld::current().raycast(eye, flat(transform().forward()), lookAhead, filter,
                                          hit)) {
         return 1.0f;
     }
-    const float factor = std::clamp(
-        (hit.distance - safeDistance) / std::max(1.0f, lookAhead - safeDistance), 0.0f, 1.0f);
-    blocked_ = factor < kBlocked;
-    return factor;
+    return std::clamp((hit.distance - safeDistance) / std::max(1.0f, lookAhead - safeDistance),
+                      0.0f, 1.0f);
 }
 
 }  // namespace engine

@@ -21,6 +21,12 @@ string(REPLACE "\"timeLimit\": 40" "\"timeLimit\": \"forty\"" broken "${levels}"
 file(WRITE "${dir}/data/levels.json" "${broken}")
 expect_fault("a text for a number" "levels.json: field 'levels\\[0\\].timeLimit': expected a whole number")
 
+# A number no double holds was an uncaught exception that aborted the game.
+string(REPLACE "\"reward\": 500" "\"reward\": 1e309" broken "${levels}")
+file(WRITE "${dir}/data/levels.json" "${broken}")
+expect_fault("a number beyond the double range"
+             "levels.json: field 'levels\\[0\\].reward': the number 1e309 is too large to read")
+
 string(SUBSTRING "${levels}" 0 200 cut)
 file(WRITE "${dir}/data/levels.json" "${cut}")
 expect_fault("a cut-off file" "levels.json: not valid JSON")

@@ -47,7 +47,7 @@ math(EXPR cut "${length} - 20")
 string(SUBSTRING "${whole}" 0 ${cut} truncated)
 file(WRITE "${dir}/cut.jsonl" "${truncated}")
 expect_refusal("a cut-off file" 1 "line [0-9]+: cut off" "${dir}/cut.jsonl" --out "${dir}/cut.html")
-string(REPLACE "\"version\":1" "\"version\":7" newer "${whole}")
+string(REPLACE "\"version\":2" "\"version\":7" newer "${whole}")
 file(WRITE "${dir}/newer.jsonl" "${newer}")
 expect_refusal("another version" 1 "line 1: timeline of version 7" "${dir}/newer.jsonl"
                --out "${dir}/newer.html")

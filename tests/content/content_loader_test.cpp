@@ -47,6 +47,19 @@ TEST(ContentLoader, TheShippedDataHoldsWhatTheGameNeeds) {
     }
 }
 
+// A value written into the file as it stands, such as a number no JSON value holds.
+json raw(const std::string& text) {
+    return "RAW<" + text + ">RAW";
+}
+
+std::string withRawValues(std::string text) {
+    for (std::size_t at; (at = text.find("\"RAW<")) != std::string::npos;) {
+        const std::size_t end = text.find(">RAW\"", at);
+        text.replace(at, end + 5 - at, text.substr(at + 5, end - at - 5));
+    }
+    return text;
+}
+
 struct Fault {
     const char* name;
     const char* file;
@@ -62,7 +75,7 @@ TEST_P(ContentFaults, NameTheFileAndTheField) {
     for (const char* file : {content::kTownFile, content::kLevelsFile}) {
         json data = shipped(file);
         if (std::string(file) == fault.file) fault.spoil(data);
-        write(folder / file, data);
+        std::ofstream(folder / file) << withRawValues(data.dump(1));
     }
     try {
         content::loadGameContent(folder.path());
@@ -72,14 +85,66 @@ TEST_P(ContentFaults, NameTheFileAndTheField) {
     }
 }
 
+constexpr const char* kBadTime =
+    "field 'levels[0].timeLimit': expected a whole number from 1 to 36000";
+constexpr const char* kBadCount = "field 'coins[0].count': expected a whole number from 1 to 500";
+
 INSTANTIATE_TEST_SUITE_P(
     Levels, ContentFaults,
     testing::Values(
         Fault{"TextForANumber", content::kLevelsFile,
-              [](json& d) { d["levels"][0]["timeLimit"] = "forty"; },
-              "field 'levels[0].timeLimit': expected a whole number"},
+              [](json& d) { d["levels"][0]["timeLimit"] = "forty"; }, kBadTime},
         Fault{"NoTime", content::kLevelsFile, [](json& d) { d["levels"][0]["timeLimit"] = 0; },
-              "field 'levels[0].timeLimit': expected a positive number of seconds"},
+              kBadTime},
+        Fault{"TimeThatWouldWrapToOneSecond", content::kLevelsFile,
+              [](json& d) { d["levels"][0]["timeLimit"] = 4294967297LL; }, kBadTime},
+        Fault{"TimeBeyondSixtyFourBits", content::kLevelsFile,
+              [](json& d) { d["levels"][0]["timeLimit"] = raw("100000000000000000000"); },
+              kBadTime},
+        Fault{"NumberBeyondTheDoubleRange", content::kLevelsFile,
+              [](json& d) { d["levels"][0]["reward"] = raw("1e309"); },
+              "field 'levels[0].reward': the number 1e309 is too large to read"},
+        Fault{"CoordinateBeyondTheDoubleRange", content::kLevelsFile,
+              [](json& d) { d["levels"][3]["objectives"][0]["gates"][1][0] = raw("-1e309"); },
+              "field 'levels[3].objectives[0].gates[1][0]': the number -1e309 is too large to "
+              "read"},
+        Fault{"NumberBeyondTheFloatRange", content::kTownFile,
+              [](json& d) { d["vehicles"][0]["mass"] = 1e300; },
+              "field 'vehicles[0].mass': expected a number from 50 to 100000"},
+        Fault{"NegativeReward", content::kLevelsFile,
+              [](json& d) { d["levels"][2]["reward"] = -5; },
+              "field 'levels[2].reward': expected a whole number from 0 to 1000000"},
+        Fault{"NegativeRadius", content::kLevelsFile,
+              [](json& d) { d["levels"][1]["objectives"][1]["radius"] = -3; },
+              "field 'levels[1].objectives[1].radius': expected a number from 0.5 to 500"},
+        Fault{"NegativeCount", content::kTownFile, [](json& d) { d["coins"][0]["count"] = -1; },
+              kBadCount},
+        Fault{"CountOfAHundredMillion", content::kTownFile,
+              [](json& d) { d["coins"][0]["count"] = 100000000; }, kBadCount},
+        Fault{"FractionalCount", content::kTownFile, [](json& d) { d["coins"][0]["count"] = 2.5; },
+              kBadCount},
+        Fault{"MoreCoinsThanFit", content::kTownFile,
+              [](json& d) {
+                  json row = d["coins"][0];
+                  row["count"] = 500;
+                  d["coins"] = json::array();
+                  for (int i = 0; i < 11; ++i) d["coins"].push_back(row);
+              },
+              "field 'coins': holds 5500 coins; at most 5000 fit"},
+        Fault{"NegativeTraffic", content::kTownFile, [](json& d) { d["trafficCars"] = -1; },
+              "field 'trafficCars': expected a whole number from 0 to 200"},
+        Fault{"PointOffTheMap", content::kLevelsFile,
+              [](json& d) {
+                  d["levels"][0]["car"]["at"] = {1e6, 0};
+              },
+              "field 'levels[0].car.at': expected a point [x, z] with coordinates from -10000 to "
+              "10000"},
+        Fault{"TooManyObjectives", content::kLevelsFile,
+              [](json& d) {
+                  json& objectives = d["levels"][0]["objectives"];
+                  while (objectives.size() < 51) objectives.push_back(objectives[0]);
+              },
+              "field 'levels[0].objectives': expected 1 to 50 entries"},
         Fault{"MissingText", content::kLevelsFile,
               [](json& d) { d["levels"][2].erase("statement"); },
               "field 'levels[2].statement': missing"},
@@ -89,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
               "\"checkpoints\", not \"fly\""},
         Fault{"ShortPoint", content::kLevelsFile,
               [](json& d) { d["levels"][3]["objectives"][0]["gates"][1] = {4}; },
-              "field 'levels[3].objectives[0].gates[1]': expected a point [x, z]"},
+              "field 'levels[3].objectives[0].gates[1]': expected a point [x, z] with "
+              "coordinates from -10000 to 10000"},
         Fault{"ChainBeforeTheEnd", content::kLevelsFile,
               [](json& d) {
                   json& objectives = d["levels"][7]["objectives"];
@@ -97,11 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
               },
               "field 'levels[7].objectives': a \"checkpoints\" objective must come last"},
         Fault{"NoLevels", content::kLevelsFile, [](json& d) { d["levels"] = json::array(); },
-              "field 'levels': expected at least 1 entries"},
+              "field 'levels': expected 1 to 200 entries"},
         Fault{"NoVehicles", content::kTownFile, [](json& d) { d["vehicles"] = json::array(); },
-              "field 'vehicles': expected at least 1 entries"},
+              "field 'vehicles': expected 1 to 50 entries"},
         Fault{"NotAnObject", content::kTownFile, [](json& d) { d = json::array(); },
-              "expected an object"}),
+              "expected an object"},
+        Fault{"LargerThanADataFileMayBe", content::kTownFile,
+              [](json& d) { d["padding"] = std::string(17 << 20, ' '); },
+              "larger than 16777216 bytes"}),
     [](const testing::TestParamInfo<Fault>& param) { return param.param.name; });
 
 TEST(ContentLoader, AFileThatIsNotJsonIsNamed) {

@@ -1,5 +1,8 @@
 #include "engine_fixture.h"
 
+#include <utility>
+#include <vector>
+
 namespace engine::testing {
 namespace {
 
@@ -29,6 +32,31 @@ TEST_F(EngineTest, RepeatedLookupsKeepFindingTheRightPartOfEachComponent) {
         EXPECT_EQ(object.getComponent<Hearing>(), &hearing);
         EXPECT_EQ(other.getComponent<Listener>(), nullptr);
         EXPECT_EQ(object.getComponents<Behaviour>().size(), 2u);
+    }
+}
+
+// Many concrete types, so the remembered answers outgrow their first table.
+template <int N>
+struct Numbered : Behaviour, Listener {
+    int heard() const override { return N; }
+};
+
+template <int... N>
+void addNumbered(GameObject& object, std::integer_sequence<int, N...>) {
+    (object.addComponent<Numbered<N>>(), ...);
+}
+
+TEST_F(EngineTest, CastsStayRightForAHundredConcreteTypes) {
+    GameObject& object = createObject("many");
+    addNumbered(object, std::make_integer_sequence<int, 100>{});
+    object.addComponent<Deaf>();
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<Listener*> listeners = object.getComponents<Listener>();
+        ASSERT_EQ(listeners.size(), 100u);
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(listeners[static_cast<std::size_t>(i)]->heard(), i);
+        EXPECT_EQ(object.getComponents<Behaviour>().size(), 101u);
+        EXPECT_EQ(object.getComponent<Numbered<57>>()->heard(), 57);
+        EXPECT_NE(object.getComponent<Deaf>(), nullptr);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "math/near.h"
 #include "platform/math/scalar.h"
 
@@ -64,6 +67,31 @@ TEST(QuaternionEuler, AngleAxisAcceptsAnyAxisLength) {
         sameRotation(Quaternion::angleAxis(45.0f, Vector3::zero()), Quaternion::identity()));
 }
 
+// Zero angles skip their sines and cosines; the result must not change by a bit.
+TEST(QuaternionEuler, ZeroAnglesGiveTheFullFormulasBits) {
+    const auto full = [](float pitch, float yaw, float roll) {
+        const float hx = pitch * kDeg2Rad * 0.5f, hy = yaw * kDeg2Rad * 0.5f,
+                    hz = roll * kDeg2Rad * 0.5f;
+        const float sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy),
+                    sz = std::sin(hz), cz = std::cos(hz);
+        return Quaternion{cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+                          cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz};
+    };
+    const Vector3 cases[] = {{0, 0, 0},         {-0.0f, 0, 0},   {0, -0.0f, 0}, {0, 12.5f, 0},
+                             {0, -190, 0},      {-0.0f, 725, 0}, {30, 0, 0},    {0, 0, -45},
+                             {0, 1e-6f, -0.0f}, {10, 20, 30}};
+    for (const Vector3& angles : cases) {
+        SCOPED_TRACE(::testing::PrintToString(angles));
+        const Quaternion q = Quaternion::euler(angles);
+        const Quaternion expected = full(angles.x, angles.y, angles.z);
+        for (const auto& [a, b] : {std::pair{q.x, expected.x}, std::pair{q.y, expected.y},
+                                   std::pair{q.z, expected.z}, std::pair{q.w, expected.w}}) {
+            EXPECT_EQ(std::signbit(a), std::signbit(b));
+            EXPECT_EQ(a, b);
+        }
+    }
+}
+
 TEST(QuaternionEuler, EulerAnglesRoundTrip) {
     // Pitch stays within [-90, 90], where the reading back is unique; written as it comes back.
     const Vector3 cases[] = {
@@ -73,6 +101,7 @@ TEST(QuaternionEuler, EulerAnglesRoundTrip) {
     };
     for (const Vector3& angles : cases) {
         const Vector3 back = Quaternion::euler(angles).eulerAngles();
+        EXPECT_EQ(Quaternion::euler(angles).yaw(), back.y) << ::testing::PrintToString(angles);
         for (const float a : {back.x, back.y, back.z}) {
             EXPECT_GE(a, 0.0f);
             EXPECT_LT(a, 360.0f);
@@ -112,6 +141,7 @@ TEST(QuaternionEuler, GimbalLockPutsTheWholeTurnInYaw) {
         EXPECT_NEAR(deltaAngle(back.x, c.expected.x), 0.0f, 1e-2f);
         EXPECT_NEAR(deltaAngle(back.y, c.expected.y), 0.0f, 1e-2f);
         EXPECT_EQ(back.z, 0.0f);
+        EXPECT_EQ(q.yaw(), back.y);
         EXPECT_TRUE(sameRotation(Quaternion::euler(back), q, 1e-4f));
     }
     // Straight down as a look direction, the usual way a camera ends up there.

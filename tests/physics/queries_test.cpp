@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "physics/physics_fixture.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
@@ -158,6 +160,88 @@ TEST_F(QueryTest, CompoundBodiesReportThePartThatWasHit) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({20, 3, 5}, {0, 0, -1}, hit, 100, ~layers::maskOf(kWallLayer)));
     EXPECT_EQ(hit.collider->gameObject().name(), "Rear");
+}
+
+// Two boxes whose tops lie in one plane: every ray down onto that plane meets
+// both at the same distance, and the one made first is the answer, however
+// the broad phase finds them (a short or straight cast by its bounds, a long
+// slanted one along the tree).
+TEST_F(QueryTest, OfCollidersHitAtTheSameDistanceTheEarliestIsReported) {
+    buildBox({.name = "First", .position = {30, 0.5f, 30}, .size = {4, 1, 4}});
+    buildBox({.name = "Second", .position = {30, 0.25f, 30}, .size = {3, 1.5f, 3}});
+    const struct {
+        const char* what;
+        Vector3 origin;
+        Vector3 direction;
+    } rays[] = {
+        {"straight down", {30, 5, 30}, {0, -1, 0}},
+        {"slanted down", {20, 11, 20}, {1, -1, 1}},
+    };
+    for (const auto& ray : rays) {
+        SCOPED_TRACE(ray.what);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(ray.origin, ray.direction, hit, 100, layers::kAll));
+        EXPECT_EQ(hit.collider->gameObject().name(), "First");
+        EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+    }
+}
+
+// The world looks its colliders over again only when something may have changed;
+// each kind of change still shows from the next step, however long it was quiet.
+TEST_F(QueryTest, ShapeChangesAfterQuietStepsShowFromTheNextStep) {
+    GameObject& car = createObject("Car");
+    car.transform().setPosition({20, 3, 0});
+    car.addComponent<RigidBody>().setUseGravity(false);
+    GameObject& part = createObject("Part", &car.transform());
+    auto& box = part.addComponent<BoxCollider>();
+    Transform& wall = findByName("Wall")->transform();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Vector3 probe;  // a ray from here straight down
+        const char* hits;
+        float distance;
+    } cases[] = {
+        {"a part moved within its body",
+         [&] {
+             part.transform().setLocalPosition({0, 0, 3});
+         },
+         {20, 10, 3},
+         "Part",
+         6.5f},
+        {"the body's object scaled",
+         [&] {
+             car.transform().setLocalScale({2, 2, 2});
+         },
+         {20, 10, 6},
+         "Part",
+         6.0f},
+        {"the part's box resized",
+         [&] {
+             box.setSize({1, 2, 1});
+         },
+         {20, 10, 6},
+         "Part",
+         5.0f},
+        {"the part switched off", [&] { box.setEnabled(false); }, {20, 10, 6}, "Ground", 10.0f},
+        {"scenery scaled",
+         [&] {
+             wall.setLocalScale({1, 2, 1});
+         },
+         {0, 10, 5},
+         "Wall",
+         7.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps(60);
+        c.change();
+        steps(1);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(c.probe, {0, -1, 0}, hit, 100, layers::kAll));
+        EXPECT_EQ(hit.collider->gameObject().name(), c.hits);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3);
+    }
 }
 
 }  // namespace

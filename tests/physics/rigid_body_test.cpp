@@ -177,5 +177,45 @@ TEST_F(RigidBodyTest, BodiesAtRestSleepButWakeWhenPushedOrLeftWithoutSupport) {
     EXPECT_NEAR(crate.getComponent<RigidBody>()->velocity().y, -3.9f, 0.2f);
 }
 
+// Traffic nobody can see leaves its body out of the world while it drives on.
+TEST_F(RigidBodyTest, AKinematicBodyLeftOutIsNotThereAndComesBackWithoutAPush) {
+    buildGround();
+    GameObject& car = buildBox({.name = "Car", .position = {0, 1, 0}, .kinematic = true});
+    auto& body = *car.getComponent<RigidBody>();
+    PhysicsWorld& world = engine.physicsWorld();
+    steps(1);
+    ASSERT_TRUE(world.leaveOut(body, true));
+    for (int i = 0; i < 50; ++i) {
+        car.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_EQ(world.bodyCount(), 0u);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({5, 10, 0}, {0, -1, 0}, hit, 20, layers::kAll));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Ground");
+
+    ASSERT_TRUE(world.leaveOut(body, false));
+    steps(1);
+    ASSERT_TRUE(Physics::raycast({5, 10, 0}, {0, -1, 0}, hit, 20, layers::kAll));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Car");
+    // Back where its object is as if put there: not 5 m covered in one step.
+    EXPECT_EQ(body.velocity(), Vector3{});
+}
+
+TEST_F(RigidBodyTest, OnlyAKinematicBodyTouchingNothingCanBeLeftOut) {
+    buildGround();
+    GameObject& lift =
+        buildBox({.name = "Lift", .position = {0, 0.5f, 0}, .size = {2, 1, 2}, .kinematic = true});
+    GameObject& crate = buildBox({.name = "Crate", .position = {0, 1.5f, 0}, .mass = 5});
+    GameObject& free = buildBox({.name = "Free", .position = {5, 0.5f, 0}, .mass = 5});
+    steps(30);
+    PhysicsWorld& world = engine.physicsWorld();
+    EXPECT_FALSE(world.leaveOut(*lift.getComponent<RigidBody>(), true));  // the crate rests on it
+    EXPECT_FALSE(world.leaveOut(*free.getComponent<RigidBody>(), true));  // dynamic
+    destroyImmediate(crate);
+    steps(1);
+    EXPECT_TRUE(world.leaveOut(*lift.getComponent<RigidBody>(), true));
+}
+
 }  // namespace
 }  // namespace engine::testing

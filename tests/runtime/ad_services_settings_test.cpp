@@ -83,6 +83,9 @@ TEST_F(AdServicesSettingsTest, AFaultIsOneLineNamingTheFileAndTheField) {
         {R"({"formats": 3})", "field 'formats': expected an object"},
         {R"({"seed": -1})", "field 'seed': expected a whole number"},
         {R"({"formats": )", "not valid JSON"},
+        // A number no double holds was an uncaught exception that ended the game.
+        {R"({"formats": {"banner": {"fill": 1e309}}})",
+         "field 'formats.banner.fill': the number 1e309 is too large to read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -74,7 +74,9 @@ TEST_F(SplashTest, AnalyticsStartsWhenTheSplashIsCreatedAndTheSleepTimeOutFollow
 // Parameter: whether the menu scene exists to replace the splash before 6 s.
 class SplashAppOpenTest : public SplashTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(SplashAppOpenTest, TheAppOpenLoadComesAtSixSecondsOnlyIfTheSplashIsStillUp) {
+// The load is scheduled on the app-open controller, which lives on: the menu
+// replacing the splash 0.4 s in must not drop the first load.
+TEST_P(SplashAppOpenTest, TheAppOpenLoadComesAtSixSecondsWhicheverSceneIsUp) {
     const bool menuReplacesSplash = GetParam();
     registerScenes(menuReplacesSplash);
     survivor<Fennwick_Mediation::Fw_appOpenHandler>("AppOpen");
@@ -82,8 +84,9 @@ TEST_P(SplashAppOpenTest, TheAppOpenLoadComesAtSixSecondsOnlyIfTheSplashIsStillU
     frames(1);
     seconds(5.9);
     EXPECT_FALSE(log.contains("Loading the app open ad."));
-    seconds(4.0);
-    EXPECT_EQ(log.contains("Loading the app open ad."), !menuReplacesSplash);
+    seconds(0.2);
+    EXPECT_EQ(log.count("Loading the app open ad."), 1);
+    EXPECT_EQ(engine::scenes::active().name(), menuReplacesSplash ? "MenuScene" : "Splash");
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuLoaded, SplashAppOpenTest, ::testing::Values(true, false));

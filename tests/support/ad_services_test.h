@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/Fennwick_Admob.h"
+#include "ads/Fw_ProcessState.h"
 #include "runtime/ad_services/ad_service_stand_ins.h"
 #include "support/game_test.h"
 
@@ -62,15 +63,20 @@ inline engine::AdServicesSettings quickAdServices() {
     return settings;
 }
 
+// The ad package's process-wide state back as at launch: one test's slots,
+// modes and callbacks must not reach the next.
+inline void resetAdPackage() {
+    Fennwick_Mediation::Fw_ResetProcessState();
+}
+
 // The game fixture with the simulated ad services started on the engine's
 // virtual clock (startServices), recording into the analytics stand-in.
 class AdServicesTest : public GameTest {
   protected:
+    AdServicesTest() { resetAdPackage(); }
     ~AdServicesTest() override {
         adServices.reset();
-        Fennwick_Mediation::Fennwick_Admob::Instance = {};
-        Fennwick_Mediation::Fennwick_Admob::Logs = false;
-        Fennwick_Mediation::Fennwick_Admob::isFirebaseInitialized = false;
+        resetAdPackage();
     }
 
     engine::AdServiceStandIns& startServices(

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "physics/physics_fixture.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/rendering/camera.h"
 #include "platform/traffic.h"
 #include "runtime/physics/scene_shapes.h"
 #include "runtime/traffic/traffic_template.h"
@@ -94,6 +96,61 @@ TEST_F(TrafficTest, TheAntiRollBarRightsAKnockedCar) {
     car->transform().setRotation(Quaternion::euler(0, 0, 180));
     steps(150);
     EXPECT_LT(car->transform().up().y, -0.9f);  // without it, it lies where it fell
+}
+
+// Where the car of the test loop is after two laps (3000 steps), with a camera
+// at `eye` looking along +z (none: no camera) that turns to the car at the end,
+// and whether the car was on rails at some time.
+struct Lap {
+    Vector3 end;
+    bool railed = false;
+};
+Lap driveLaps(const Vector3* eye) {
+    Engine engine;
+    buildGround(400);
+    auto& route = createObject("Route").addComponent<TrafficRoute>();
+    route.waypoints = {{0, 0, 0}, {0, 0, 60}, {60, 0, 60}, {60, 0, 0}};
+    GameObject& car = spawnTrafficCar(route, 0);
+    Camera* camera = nullptr;
+    if (eye) {
+        camera = &createObject("Eye").addComponent<Camera>();
+        camera->transform().setPosition(*eye);
+    }
+    Lap lap;
+    for (int step = 0; step < 3000; ++step) {
+        if (camera && step == 3000 - 2 * TrafficCar::kReviewEvery)
+            camera->transform().lookAt(car.transform().position());
+        engine.advance(0.02);
+        lap.railed |= car.getComponent<TrafficCar>()->onRails();
+    }
+    lap.end = car.transform().position();
+    return lap;
+}
+
+TEST(TrafficRails, ACarNobodyCanSeeKeepsToTheTimeTableOfTheFullModel) {
+    const Vector3 away{30, 2, 200};  // past the loop's far side, looking further away
+    const Lap seen = driveLaps(nullptr);
+    const Lap unseen = driveLaps(&away);
+    EXPECT_FALSE(seen.railed);  // no camera: nothing tells what is out of sight
+    EXPECT_TRUE(unseen.railed);
+    EXPECT_LT(distance(unseen.end, seen.end), 1e-3f);  // two laps on, within a millimetre
+}
+
+TEST_F(TrafficTest, ACarOnRailsIsBackInFullOnceACameraLooksAtIt) {
+    GameObject& eye = createObject("Eye");
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({30, 20, 300});
+    steps(TrafficCar::kReviewEvery + 1);
+    ASSERT_TRUE(motor->onRails());
+    EXPECT_EQ(engine.physicsWorld().bodyCount(), 0u);  // the car's body is out
+
+    eye.transform().lookAt(car->transform().position());
+    steps(TrafficCar::kReviewEvery + 1);
+    EXPECT_FALSE(motor->onRails());
+    const Vector3 roof = car->transform().position() + Vector3{0, 10, 0};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(roof, {0, -1, 0}, hit, 20, layers::kAll));
+    EXPECT_EQ(hit.rigidBody(), car->getComponent<RigidBody>());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // golden picture.
 #include <string>
 
+#include "ads/Fw_ProcessState.h"
 #include "app/autopilot.h"
 #include "app/game_session.h"
 #include "app/window_session.h"
@@ -89,11 +90,12 @@ class GameScreens : public testing_support::WindowTest {
     GameScreens() : WindowTest(1280, 720) {}
 
     void startSession(HeadlessOptions options) {
+        Fennwick_Mediation::Fw_ResetProcessState();
         options.dataDir = "unused";
         content::GameContent content = content::loadGameContent(content::contentFolder());
         const SessionPlan plan{options, content};
         session = std::make_unique<WindowSession>(engine, *runtime, plan, true);
-        content::registerGameScenes(engine, std::move(content), WindowSession::mediation());
+        content::registerGameScenes(engine, std::move(content), GameSession::mediation());
     }
     // Steps until `done` holds, at most `frames` frames; whether it held.
     // A pilot drives before each frame.

@@ -13,7 +13,7 @@ using report::TimelineError;
 
 const std::string kSession =
     R"({"details":{"autoplay":true,"level":4,"mode":"level","seed":11,"timeLimit":60,)"
-    R"("vehicle":0,"vehicleName":"Hatchback","version":1},"kind":"session","t":"0.000"})"
+    R"("vehicle":0,"vehicleName":"Hatchback","version":2},"kind":"session","t":"0.000"})"
     "\n";
 
 std::string pose(const char* t, double x, const char* mode = "driving") {
@@ -48,7 +48,11 @@ TEST(TimelineReader, ReadsASessionWithItsMovesDriftsGatesAndEnd) {
         "\n" +
         R"({"details":{"panel":"Complete"},"kind":"panel shown","t":"8.200"})"
         "\n" +
-        R"({"details":{"call":"showInterstitialAD"},"kind":"ad","t":"8.300"})"
+        R"({"details":{"action":"request","format":"interstitial","request":7,"unit":"u"},"kind":"ad","t":"8.250"})"
+        "\n" +
+        R"({"details":{"action":"opened","format":"interstitial","request":7,"unit":"u"},"kind":"ad","t":"8.300"})"
+        "\n" +
+        R"({"details":{"action":"reward_granted","rewardCode":25},"kind":"ad","t":"8.300"})"
         "\n" +
         R"({"details":{"adRequests":5,"coinsAfter":10,"coinsBefore":0,"drifts":1,"played":"9.000","result":"complete"},"kind":"summary","t":"9.000"})"
         "\n";
@@ -69,8 +73,11 @@ TEST(TimelineReader, ReadsASessionWithItsMovesDriftsGatesAndEnd) {
     EXPECT_EQ(run.checkpointPasses[1].number, 2);
     EXPECT_DOUBLE_EQ(run.checkpointPasses[1].t, 8.0);
     EXPECT_EQ(run.completedAt, 8.2);
-    ASSERT_EQ(run.ads.size(), 1u);
-    EXPECT_EQ(run.ads[0].kind, report::AdCallKind::Show);
+    ASSERT_EQ(run.ads.size(), 3u);
+    EXPECT_EQ(run.ads[0].kind, report::AdCallKind::Request);
+    EXPECT_EQ(run.ads[1].kind, report::AdCallKind::Show);
+    EXPECT_EQ(run.ads[1].call, "interstitial opened");
+    EXPECT_EQ(run.ads[2].kind, report::AdCallKind::Other);
     ASSERT_TRUE(run.summary);
     EXPECT_EQ(run.summary->result, "complete");
     EXPECT_DOUBLE_EQ(run.endTime, 9.0);
@@ -94,7 +101,7 @@ TEST(TimelineReader, ABrokenTimelineNamesTheLine) {
     const std::string old = R"({"details":{"name":"Intro"},"kind":"scene","t":"0.017"})"
                             "\n";
     const std::string newer =
-        R"({"details":{"mode":"level","version":2},"kind":"session","t":"0.000"})"
+        R"({"details":{"mode":"level","version":3},"kind":"session","t":"0.000"})"
         "\n";
     struct Case {
         const char* what;
@@ -107,7 +114,7 @@ TEST(TimelineReader, ABrokenTimelineNamesTheLine) {
         {"cut off", kSession + pose("5.000", 1) + R"({"details":{"x":1)", 3, "cut off"},
         {"an empty line", kSession + "\n" + pose("5.000", 1), 2, "an empty line"},
         {"no session line first", old, 1, "it starts with a 'scene' line"},
-        {"another version", newer, 1, "timeline of version 2"},
+        {"another version", newer, 1, "timeline of version 3"},
         {"a pose without its place",
          kSession +
              R"({"details":{"mode":"driving","speed":1,"heading":0,"z":1},"kind":"pose","t":"5.000"})"
