@@ -22,6 +22,13 @@ if(NOT code EQUAL 2)
     message(FATAL_ERROR "--screenshot with --headless: exit ${code}, expected 2")
 endif()
 
+# Our driver chooses through the menu's buttons, and the menu has no free mode.
+execute_process(COMMAND "${GAME}" --autoplay --free --frames 5 --data-dir "${dir}/save"
+                RESULT_VARIABLE code ERROR_VARIABLE error OUTPUT_QUIET)
+if(NOT code EQUAL 2 OR NOT error MATCHES "no free-mode button")
+    message(FATAL_ERROR "--autoplay --free in the window: exit ${code}, said '${error}'")
+endif()
+
 # A screenshot of the autopilot's session in a real window.
 if(XVFB_RUN)
     execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x720x24" "${GAME}" --autoplay
