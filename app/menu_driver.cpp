@@ -41,7 +41,7 @@ std::string MenuDriver::buttonFor(Step step) const {
         case Step::Drive:
             return "PlayButton";
         case Step::Levels:
-            return "LevelModeButton";
+            return level_ == 0 ? "FreeModeButton" : "LevelModeButton";
         case Step::Level:
             return "Level" + std::to_string(level_);
         case Step::Done:
@@ -82,7 +82,11 @@ void MenuDriver::drive() {
     if (engine::ui::Button* button = runningButton(name)) {
         button->click();
         tapped();
-        if (step_ != Step::Vehicle) step_ = static_cast<Step>(static_cast<int>(step_) + 1);
+        if (step_ == Step::Levels && level_ == 0) {
+            step_ = Step::Done;
+        } else if (step_ != Step::Vehicle) {
+            step_ = static_cast<Step>(static_cast<int>(step_) + 1);
+        }
         return;
     }
     if (now - since_ > kGiveUpAfter) {

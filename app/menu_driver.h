@@ -4,12 +4,13 @@
 
 // Our driver at the menu: it taps the menu's own buttons a moment apart, as a
 // player would, from the main menu to the level: the day's reward closed if it
-// shows, Play, the garage's arrows to the vehicle, Drive, Levels, the level's
-// button. A button that does not show
+// shows, Play, the garage's arrows to the vehicle, Drive, then Free ride, or
+// Levels and the level's button. A button that does not show
 // within a few seconds stops it with one line, and the menu is the player's.
 // It starts over whenever a new menu scene comes up.
 class MenuDriver {
   public:
+    // Level 0: free mode.
     MenuDriver(int vehicle, int level) : vehicle_(vehicle), level_(level) {}
 
     // Once a frame, before the frame runs.

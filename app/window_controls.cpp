@@ -19,7 +19,8 @@ std::vector<engine::Shortcut> windowShortcuts() {
          {"Escape"},
          {"start"},
          {"PauseButton", "Pause/ResumeButton", "NoButton", "SettingsBack", "DailyRewardClose",
-          "NotCashClose", "LevelsBack", "LevelSelectionBack", "GarageButtons/HomeButton",
-          "QuitButton"}},
+          "ProfileClose", "NotCashClose", "CharacterNoCoinsClose", "RateLaterButton", "Levels0Back",
+          "Levels1Back", "Levels2Back", "LevelSelectionBack", "GarageButtons/HomeButton",
+          "CharacterHomeButton", "QuitButton"}},
     };
 }

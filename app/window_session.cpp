@@ -37,7 +37,7 @@ WindowSession::WindowSession(engine::Engine& engine, engine::DesktopRuntime& run
       runtime_(runtime),
       plan_(std::move(plan)),
       virtualClock_(virtualClock),
-      menu_(plan_.options.vehicle, plan_.options.level) {}
+      menu_(plan_.options.vehicle, plan_.options.free ? 0 : plan_.options.level) {}
 
 void WindowSession::goOnAfterResult() {
     const UiManagerObject* hud = UiManagerObject::instance.get();

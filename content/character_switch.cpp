@@ -99,6 +99,7 @@ void bindButtons(SlectionManger& panel, engine::Transform& openAt) {
     onTap(button("SwitchButton", at), panel, &SlectionManger::Offpanel);
     onTap(button("VideoSwitchButton", at), panel, &SlectionManger::ShowRewardedSwitch);
     onTap(button("CloseButton", at), panel, &SlectionManger::Closepanel);
+    onTap(button("MoreGamesButton", at), panel, &SlectionManger::MoreGamesEvent);
     onTap(button("CharactersButton", openAt), panel, &SlectionManger::Onpanel);
 }
 
@@ -121,10 +122,11 @@ engine::GameObject& buildWaitingCharacter(const std::string& name, const Pose& w
     return character;
 }
 
-std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData& town,
+std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const GameContent& content,
                                                                   engine::GameObject& first,
                                                                   UiManagerObject& hud,
                                                                   CameraMovement& mover) {
+    const TownData& town = content.town;
     std::vector<engine::Ref<engine::GameObject>> characters{first};
     for (std::size_t i = 1; i < town.characters.size(); ++i)
         characters.emplace_back(
@@ -147,6 +149,7 @@ std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData
     fillStats(panel, town.characterStats);
     panel.RccCanvas = drivingCanvas(hud);
     panel.camera = previewCamera();
+    panel.developerPage = content.menu.links.developer;
     bindButtons(panel, hud.panels.TpsControle->transform());
     hud.panels.TpsControle->addComponent<engine::ui::CanvasGroup>();
 

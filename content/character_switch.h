@@ -22,10 +22,11 @@ engine::GameObject& buildWaitingCharacter(const std::string& name, const Pose& w
 // The in-game character switch: the characters of the town data after the
 // first (`first` is the one the session places), waiting hidden where the data
 // puts them; the panel on the HUD with one button, preview model and name per
-// character, the stat texts, its preview camera, and the switch, close and
-// open buttons (open on the walking controls); all handed to `mover`, the
-// switch on the third-person camera. Returns every character, `first` first.
-std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const TownData& town,
+// character, the stat texts, its preview camera, the switch, close and open
+// buttons (open on the walking controls) and the more-games button (the menu
+// data's developer page); all handed to `mover`, the switch on the
+// third-person camera. Returns every character, `first` first.
+std::vector<engine::Ref<engine::GameObject>> buildCharacterSwitch(const GameContent& content,
                                                                   engine::GameObject& first,
                                                                   UiManagerObject& hud,
                                                                   CameraMovement& mover);

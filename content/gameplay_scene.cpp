@@ -126,7 +126,7 @@ GamePlayParts buildGamePlayScene(const GameContent& content) {
     engine::GameObject& character = buildCharacter();
     GameManager& vehicles = buildVehicleManager(content.town, cameras, character, markers);
     UiManagerObject& hud = buildHud(hudFor(content), vehicles);
-    buildCharacterSwitch(content.town, character, hud, *cameras.characterSwitch);
+    buildCharacterSwitch(content, character, hud, *cameras.characterSwitch);
     layOutHud(hud.gameObject());
 
     auto& manager = engine::createObject("LevelManager").addComponent<LevelManager>();

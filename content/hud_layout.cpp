@@ -163,6 +163,8 @@ const std::vector<Part> kHudParts{
      "SWITCH", 48},
     {"CharacterPanel/VideoSwitchButton", Look::Button, corner({0.5f, 0}, {230, 50}, {420, 110}),
      kAction, "SWITCH (ad)", 40},
+    {"CharacterPanel/MoreGamesButton", Look::Button, corner({0, 1}, {20, -20}, {260, 100}), kPedal,
+     "MORE GAMES", 34},
     {"CharacterPanel/CloseButton", Look::Button, corner({1, 1}, {-20, -20}, {100, 100}), kPedal,
      "X", 52},
 };

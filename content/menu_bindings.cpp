@@ -3,7 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/BuildIdView.h"
+#include "frontend/MoveImageOnTilt.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -55,6 +59,7 @@ struct Call {
 const std::map<std::string, Call, std::less<>>& calls() {
     using A = CallArgument;
     using D = engine::DailyRewardScreen;
+    using C = CharcterSlectionManger;
     static const std::map<std::string, Call, std::less<>> table{
         {"show", {A::Object, setShown(true)}},
         {"hide", {A::Object, setShown(false)}},
@@ -114,6 +119,35 @@ const std::map<std::string, Call, std::less<>>& calls() {
          {A::Number, number(&MenuParts::garage, &PlayerSelection::SetLevelValue)}},
         {"PlayerSelection.ForTutorialPlay",
          {A::None, plain(&MenuParts::garage, &PlayerSelection::ForTutorialPlay)}},
+        {"PlayerSelection.OnCamScript",
+         {A::None, plain(&MenuParts::garage, &PlayerSelection::OnCamScript)}},
+        {"CharcterSlectionManger.Onclick",
+         {A::Number, number(&MenuParts::characters, &C::Onclick)}},
+        {"CharcterSlectionManger.OnNextPressed",
+         {A::None, plain(&MenuParts::characters, &C::OnNextPressed)}},
+        {"CharcterSlectionManger.OnBackPressed",
+         {A::None, plain(&MenuParts::characters, &C::OnBackPressed)}},
+        {"CharcterSlectionManger.UnlockSelectedDog",
+         {A::None, plain(&MenuParts::characters, &C::UnlockSelectedDog)}},
+        {"CharcterSlectionManger.SelectDogPlay",
+         {A::None, plain(&MenuParts::characters, &C::SelectDogPlay)}},
+        {"LevelSelection.FreeMode",
+         {A::None, plain(&MenuParts::levels, &LevelSelection::FreeMode)}},
+        {"LevelSelection.ChallangeMode",
+         {A::Number, number(&MenuParts::levels, &LevelSelection::ChallangeMode)}},
+        {"Profile.SaveName", {A::None, plain(&MenuParts::profile, &Profile::SaveName)}},
+        // The prompt that lives on across loads, wherever it was made.
+        {"rateUsManager.activeRateUs",
+         {A::None,
+          [](const MenuParts&, const BindingData&) -> Handler {
+              return [] {
+                  if (rateUsManager* prompt = rateUsManager::instance.get()) prompt->activeRateUs();
+              };
+          }}},
+        {"rateUsManager.RateNow", {A::None, plain(&MenuParts::rateUs, &rateUsManager::RateNow)}},
+        {"rateUsManager.CloseRateUs",
+         {A::None, plain(&MenuParts::rateUs, &rateUsManager::CloseRateUs)}},
+        {"ToastExample.Toast", {A::None, plain(&MenuParts::toast, &ToastExample::Toast)}},
         {"CameraRotate.Drage", {A::Number, number(&MenuParts::orbit, &CameraRotate::Drage)}},
         {"CameraRotate.SetCarMianPos",
          {A::None, plain(&MenuParts::orbit, &CameraRotate::SetCarMianPos)}},
@@ -145,6 +179,7 @@ const std::map<std::string, Call, std::less<>>& calls() {
 struct Role {
     RoleNeed need;
     void (*fill)(MenuParts&, GameObject&);
+    bool repeats = false;
 };
 
 template <class T>
@@ -214,6 +249,64 @@ const std::map<std::string, Role, std::less<>>& roles() {
           [](MenuParts& p, GameObject& o) {
               p.orbit->_Canvas = component<engine::ui::CanvasGroup>(o);
           }}},
+        {"CharcterSlectionManger.noCoinsPanel",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.characters->noCoinsPanel = o; }}},
+        {"CharcterSlectionManger.Sucecfully",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.characters->Sucecfully = o; }}},
+        {"CharcterSlectionManger.PriceText",
+         {N::Text,
+          [](MenuParts& p, GameObject& o) {
+              p.characters->PriceText = component<engine::ui::Text>(o);
+          }}},
+        {"CharcterSlectionManger.Play",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.characters->Play = o; }}},
+        {"CharcterSlectionManger.unlockPlayerButton",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.characters->unlockPlayerButton = o; }}},
+        {"CharcterSlectionManger.TestDriveButton",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.characters->TestDriveButton = o; }}},
+        {"CharcterSlectionManger.namebar",
+         {N::Image,
+          [](MenuParts& p, GameObject& o) {
+              p.characters->namebar = component<engine::ui::Image>(o);
+          }}},
+        {"CharcterSlectionManger.ProfileImage",
+         {N::Image,
+          [](MenuParts& p, GameObject& o) {
+              p.characters->ProfileImage.push_back(component<engine::ui::Image>(o));
+          },
+          true}},
+        {"LevelSelection.Levels",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.levels->Levels.emplace_back(o); }, true}},
+        {"LevelSelection.Modes",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.levels->Modes = o; }}},
+        {"LevelSelection.Desertmode",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.levels->Desertmode = o; }}},
+        {"LevelSelection.snowmode",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.levels->snowmode = o; }}},
+        {"LevelSelection.loading",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.levels->loading = o; }}},
+        {"LevelSelection.AdBrakepanel",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.levels->AdBrakepanel = o; }}},
+        {"LoadingScreen.loadingSlider",
+         {N::Slider,
+          [](MenuParts& p, GameObject& o) {
+              p.loading->loadingSlider = component<engine::ui::Slider>(o);
+          }}},
+        {"LoadingScreen.AdBreakPanel",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.loading->AdBreakPanel = o; }}},
+        {"Profile.nameInputField",
+         {N::InputField,
+          [](MenuParts& p, GameObject& o) {
+              p.profile->nameInputField = component<engine::ui::InputField>(o);
+          }}},
+        {"Profile.textsToUpdate",
+         {N::Text,
+          [](MenuParts& p, GameObject& o) {
+              p.profile->textsToUpdate.push_back(component<engine::ui::Text>(o));
+          },
+          true}},
+        {"rateUsManager.rateUsObject",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.rateUs->rateUsObject = o; }}},
         {"DailyRewardScreen.panel",
          {N::Object, [](MenuParts& p, GameObject& o) { p.daily->panel = o; }}},
         {"DailyRewardScreen.dayText",
@@ -223,12 +316,53 @@ const std::map<std::string, Role, std::less<>>& roles() {
     return table;
 }
 
+struct Placeable {
+    bool repeats;
+    void (*add)(MenuParts&, GameObject&);
+};
+
+const std::map<std::string, Placeable, std::less<>>& placeables() {
+    static const std::map<std::string, Placeable, std::less<>> table{
+        {"CharcterSlectionManger",
+         {false, [](MenuParts& p,
+                    GameObject& o) { p.characters = o.addComponent<CharcterSlectionManger>(); }}},
+        {"LevelSelection",
+         {false, [](MenuParts& p, GameObject& o) { p.levels = o.addComponent<LevelSelection>(); }}},
+        {"LoadingScreen",
+         {false, [](MenuParts& p, GameObject& o) { p.loading = o.addComponent<LoadingScreen>(); }}},
+        {"Profile",
+         {false, [](MenuParts& p, GameObject& o) { p.profile = o.addComponent<Profile>(); }}},
+        {"rateUsManager",
+         {false, [](MenuParts& p, GameObject& o) { p.rateUs = o.addComponent<rateUsManager>(); }}},
+        {"BuildIdView", {true, [](MenuParts&, GameObject& o) { o.addComponent<BuildIdView>(); }}},
+        {"MoveImageOnTilt",
+         {true, [](MenuParts&, GameObject& o) { o.addComponent<MoveImageOnTilt>(); }}},
+    };
+    return table;
+}
+
 }  // namespace
 
-std::optional<RoleNeed> menuRoleNeed(std::string_view role) {
+std::optional<RoleShape> menuRole(std::string_view role) {
     const auto found = roles().find(role);
     if (found == roles().end()) return std::nullopt;
-    return found->second.need;
+    return RoleShape{found->second.need, found->second.repeats};
+}
+
+std::optional<bool> menuComponentRepeats(std::string_view component) {
+    const auto found = placeables().find(component);
+    if (found == placeables().end()) return std::nullopt;
+    return found->second.repeats;
+}
+
+std::string_view placedOwnerOf(std::string_view roleOrCall) {
+    const std::string_view owner = roleOrCall.substr(0, roleOrCall.find('.'));
+    return placeables().contains(owner) ? owner : std::string_view{};
+}
+
+void addMenuComponent(MenuParts& parts, std::string_view component, GameObject& object) {
+    const auto found = placeables().find(component);
+    if (found != placeables().end()) found->second.add(parts, object);
 }
 
 std::optional<CallArgument> menuCallArgument(std::string_view call) {

@@ -19,12 +19,22 @@ enum class WidgetKind {
     Slider,       // 0 to 1
     DragArea,     // reports the pointer going down and up
     SceneLoader,  // the loading-screen package's loader
-    // Made from other data: one bar a label with the vehicles' values, one icon a
-    // vehicle, one button a level of a list.
+    InputField,   // one line of text the player types
+    // Made from other data: one bar a label with the vehicles' (or the
+    // characters') values, one icon a vehicle, one button a character (its
+    // selection frame and lock icon), one button a level of a list.
     SpecificationBars,
     VehicleIcons,
+    CharacterButtons,
     LevelButtons,
 };
+
+// Whose values a set of specification bars shows.
+enum class BarsOf { Vehicles, Characters };
+
+// The builder's own object that bindings may show and hide like a widget: the
+// garage's stand with its vehicles.
+inline constexpr const char* kGarageObject = "Garage";
 
 // What a widget does when pressed (or let go, or moved): an operation of one of
 // the menu's components ("PlayerSelection.OnNextPressed"), with its whole-number
@@ -47,9 +57,16 @@ struct WidgetData {
     WidgetKind kind = WidgetKind::Panel;
     // The component fields this object fills ("PlayerSelection.nextBtn").
     std::vector<std::string> roles;
+    // A screen component that lives on this object ("LevelSelection"); empty: none.
+    std::string component;
     bool shown = true;
     WidgetRectData rect;
+    // Buttons and labels: the caption; input fields: the hint shown while empty.
     std::string text;
+    // Buttons, sliders and input fields: whether the player can use it.
+    bool interactable = true;
+    // Input fields: at most this many bytes (0: no limit).
+    int characterLimit = 0;
     // Panels: a full-size image that catches the pointer, a canvas group, and a
     // hide this many seconds after each showing (0: none).
     bool backdrop = false;
@@ -62,6 +79,7 @@ struct WidgetData {
     // Generated widgets: the bars' labels, the level list, the grid's columns
     // and the space given to each generated widget.
     std::vector<std::string> labels;
+    BarsOf barsOf = BarsOf::Vehicles;
     int levelList = 0;
     int columns = 1;
     engine::Vector2 cell{160.0f, 120.0f};
@@ -83,6 +101,15 @@ struct MenuVehicleData {
     engine::Color colour = engine::Color::white();
 };
 
+// A character as the character screen sells it; its model stands on the stand.
+struct MenuCharacterData {
+    std::string name;
+    int price = 0;
+    std::vector<int> specification;  // percent, one a bar
+    engine::Vector3 size{0.6f, 1.8f, 0.6f};
+    engine::Color colour = engine::Color::white();
+};
+
 struct MenuLinksData {
     std::string store;
     std::string developer;
@@ -92,6 +119,9 @@ struct MenuLinksData {
 struct MenuData {
     MenuLinksData links;
     std::vector<MenuVehicleData> vehicles;
+    std::vector<MenuCharacterData> characters;
+    // The character the character screen shows first.
+    int firstCharacter = 0;
     // The stand: where the shown vehicle stands and its heading.
     engine::Vector3 stand{};
     float standYaw = 0.0f;

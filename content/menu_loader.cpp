@@ -17,9 +17,16 @@ const std::map<std::string, WidgetKind, std::less<>> kKinds{
     {"slider", WidgetKind::Slider},
     {"dragArea", WidgetKind::DragArea},
     {"sceneLoader", WidgetKind::SceneLoader},
+    {"inputField", WidgetKind::InputField},
     {"specificationBars", WidgetKind::SpecificationBars},
     {"vehicleIcons", WidgetKind::VehicleIcons},
+    {"characterButtons", WidgetKind::CharacterButtons},
     {"levelButtons", WidgetKind::LevelButtons},
+};
+
+const std::map<std::string, BarsOf, std::less<>> kBarOwners{
+    {"vehicles", BarsOf::Vehicles},
+    {"characters", BarsOf::Characters},
 };
 
 // Ranges of the menu's numbers: screen units of a 1920 x 1080 canvas and
@@ -28,7 +35,7 @@ constexpr NumberRange kScreenUnits{-100000.0, 100000.0};
 constexpr NumberRange kSeconds{0.0, 3600.0};
 constexpr NumberRange kCameraMetres{-1000.0, 1000.0};
 constexpr NumberRange kShowcaseSpeed{-3600.0, 3600.0};  // degrees a second
-constexpr NumberRange kVehicleSide{0.1, 100.0};         // metres
+constexpr NumberRange kVehicleSide{0.1, 100.0};         // metres (a character's too)
 constexpr NumberRange kChannel{0.0, 1.0};
 constexpr IntRange kCallArgument{-1000000, 1000000};
 constexpr IntRange kSortingOrder{-1000, 1000};
@@ -39,16 +46,30 @@ constexpr ListSize kLabels{1, 100};
 constexpr ListSize kChildren{0, 1000};
 constexpr ListSize kCanvases{1, 100};
 constexpr ListSize kMenuVehicles{1, 50};
+constexpr ListSize kMenuCharacters{1, 50};
+constexpr IntRange kCharacterIndex{-1000, 1000};
+constexpr IntRange kTextBytes{0, 1000};
 constexpr ListSize kSpecification{0, 100};
 
 // What the whole file is checked for once every widget is read.
 struct MenuChecks {
-    std::set<std::string> names;
+    std::set<std::string> names{kGarageObject};
     std::map<std::string, std::string> roleFields;  // role -> the field that filled it
     std::vector<std::pair<DataReader, std::string>> objectReferences;
-    std::size_t specificationBars = 0;
-    bool hasBars = false;
+    // Placed components -> the field that placed them; roles and calls that
+    // reach a placed component, with their field.
+    std::map<std::string, std::string, std::less<>> components;
+    std::vector<std::pair<DataReader, std::string>> componentUsers;
+    // The number of bars of each owner's set, once it is read.
+    std::map<BarsOf, std::size_t> specificationBars;
 };
+
+// A role or call that reaches a component the data must place.
+void noteComponentUser(const DataReader& field, std::string_view roleOrCall, MenuChecks& checks) {
+    if (const std::string_view owner = placedOwnerOf(roleOrCall); !owner.empty()) {
+        checks.componentUsers.emplace_back(field, std::string(owner));
+    }
+}
 
 engine::Vector2 pairOr(const DataReader& reader, const std::string& name,
                        engine::Vector2 fallback) {
@@ -86,6 +107,7 @@ BindingData readBinding(const DataReader& reader, MenuChecks& checks) {
     binding.call = reader.text("call");
     const std::optional<CallArgument> argument = menuCallArgument(binding.call);
     if (!argument) reader.member("call").fail("unknown call \"" + binding.call + "\"");
+    noteComponentUser(reader.member("call"), binding.call, checks);
     if (*argument == CallArgument::Number) {
         binding.argument = reader.integer("argument", kCallArgument);
     } else if (*argument == CallArgument::Object) {
@@ -108,8 +130,12 @@ bool fitsRole(RoleNeed need, const WidgetData& widget) {
             return true;
         case RoleNeed::Text:
             return widget.kind == WidgetKind::Text;
+        case RoleNeed::Image:
+            return widget.kind == WidgetKind::Image;
         case RoleNeed::Slider:
             return widget.kind == WidgetKind::Slider;
+        case RoleNeed::InputField:
+            return widget.kind == WidgetKind::InputField;
         case RoleNeed::CanvasGroup:
             return widget.group;
     }
@@ -122,13 +148,27 @@ void readRoles(const DataReader& reader, WidgetData& widget, MenuChecks& checks)
                                             [](const DataReader& entry) { return entry.asText(); });
     const DataReader roles = reader.member("roles");
     for (const std::string& role : widget.roles) {
-        const std::optional<RoleNeed> need = menuRoleNeed(role);
-        if (!need) roles.fail("unknown role \"" + role + "\"");
-        if (!fitsRole(*need, widget)) {
+        const std::optional<RoleShape> shape = menuRole(role);
+        if (!shape) roles.fail("unknown role \"" + role + "\"");
+        if (!fitsRole(shape->need, widget)) {
             roles.fail("role \"" + role + "\" does not fit a widget of this kind");
         }
+        noteComponentUser(roles, role, checks);
+        if (shape->repeats) continue;
         const auto [earlier, added] = checks.roleFields.try_emplace(role, roles.field());
         if (!added) roles.fail("role \"" + role + "\" is already filled by " + earlier->second);
+    }
+}
+
+void readComponent(const DataReader& reader, WidgetData& widget, MenuChecks& checks) {
+    if (!reader.has("component")) return;
+    widget.component = reader.text("component");
+    const DataReader field = reader.member("component");
+    const std::optional<bool> repeats = menuComponentRepeats(widget.component);
+    if (!repeats) field.fail("unknown component \"" + widget.component + "\"");
+    const auto [earlier, added] = checks.components.try_emplace(widget.component, field.field());
+    if (!added && !*repeats) {
+        field.fail("the component \"" + widget.component + "\" is already on " + earlier->second);
     }
 }
 
@@ -136,11 +176,19 @@ void readGenerated(const DataReader& reader, WidgetData& widget, MenuChecks& che
     widget.columns = reader.integer("columns", {1, kMaxGridColumns}, widget.columns);
     widget.cell = pairOr(reader, "cell", widget.cell);
     if (widget.kind == WidgetKind::SpecificationBars) {
-        if (checks.hasBars) reader.fail("the garage has one set of specification bars");
+        if (reader.has("for")) {
+            const std::string owner = reader.text("for");
+            const auto found = kBarOwners.find(owner);
+            if (found == kBarOwners.end()) {
+                reader.member("for").fail("expected \"vehicles\" or \"characters\"");
+            }
+            widget.barsOf = found->second;
+        }
         widget.labels = reader.list<std::string>(
             "labels", kLabels, [](const DataReader& entry) { return entry.asText(); });
-        checks.hasBars = true;
-        checks.specificationBars = widget.labels.size();
+        if (!checks.specificationBars.try_emplace(widget.barsOf, widget.labels.size()).second) {
+            reader.fail("the vehicles and the characters have one set of specification bars each");
+        }
     } else if (widget.kind == WidgetKind::LevelButtons) {
         widget.levelList = reader.integer("list", kLevelList);
     }
@@ -157,6 +205,11 @@ WidgetData readWidget(const DataReader& reader, MenuChecks& checks) {
     widget.shown = reader.flag("shown", true);
     widget.rect = readRect(reader);
     if (reader.has("text")) widget.text = reader.text("text");
+    widget.interactable = reader.flag("interactable", true);
+    if (widget.kind == WidgetKind::InputField) {
+        widget.characterLimit = reader.integer("characterLimit", kTextBytes, 0);
+    }
+    readComponent(reader, widget, checks);
     widget.backdrop = reader.flag("backdrop", false);
     widget.group = reader.flag("group", false);
     widget.hideAfter = reader.number("hideAfter", kSeconds, 0.0f);
@@ -184,6 +237,24 @@ engine::Color readColour(const DataReader& reader) {
     return {rgb[0], rgb[1], rgb[2]};
 }
 
+std::vector<int> readSpecification(const DataReader& reader, std::size_t bars) {
+    std::vector<int> values =
+        reader.list<int>("specification", kSpecification,
+                         [](const DataReader& entry) { return entry.asInteger(kPercentage); });
+    if (values.size() != bars) {
+        reader.member("specification")
+            .fail("expected one value for each of the " + std::to_string(bars) +
+                  " specification bars");
+    }
+    return values;
+}
+
+engine::Vector3 readSize(const DataReader& reader, engine::Vector3 fallback) {
+    if (!reader.has("size")) return fallback;
+    const std::vector<float> size = numbers(reader, "size", 3, kVehicleSide);
+    return {size[0], size[1], size[2]};
+}
+
 // A vehicle of the garage: the town's vehicle of the same place, with one
 // value for each specification bar.
 MenuVehicleData readVehicle(const DataReader& reader, const VehicleData* town, std::size_t bars) {
@@ -194,20 +265,21 @@ MenuVehicleData readVehicle(const DataReader& reader, const VehicleData* town, s
         reader.member("name").fail("expected \"" + town->name + "\", the town's vehicle here");
     }
     vehicle.price = reader.integer("price", {0, kMaxVehiclePrice});
-    vehicle.specification =
-        reader.list<int>("specification", kSpecification,
-                         [](const DataReader& entry) { return entry.asInteger(kPercentage); });
-    if (vehicle.specification.size() != bars) {
-        reader.member("specification")
-            .fail("expected one value for each of the " + std::to_string(bars) +
-                  " specification bars");
-    }
-    if (reader.has("size")) {
-        const std::vector<float> size = numbers(reader, "size", 3, kVehicleSide);
-        vehicle.size = {size[0], size[1], size[2]};
-    }
+    vehicle.specification = readSpecification(reader, bars);
+    vehicle.size = readSize(reader, vehicle.size);
     vehicle.colour = readColour(reader);
     return vehicle;
+}
+
+MenuCharacterData readCharacter(const DataReader& reader, std::size_t bars) {
+    MenuCharacterData character;
+    character.name = reader.text("name");
+    if (character.name.empty()) reader.member("name").fail("expected a name");
+    character.price = reader.integer("price", {0, kMaxVehiclePrice});
+    character.specification = readSpecification(reader, bars);
+    character.size = readSize(reader, character.size);
+    character.colour = readColour(reader);
+    return character;
 }
 
 std::vector<MenuVehicleData> readVehicles(const DataReader& menu, const TownData& town,
@@ -260,7 +332,19 @@ MenuData readMenu(const DataReader& menu, const TownData& town) {
     for (const auto& [reference, name] : checks.objectReferences) {
         if (!checks.names.contains(name)) reference.fail("no widget is named \"" + name + "\"");
     }
-    data.vehicles = readVehicles(menu, town, checks.specificationBars);
+    for (const auto& [user, owner] : checks.componentUsers) {
+        if (!checks.components.contains(owner)) {
+            user.fail("no widget carries the component \"" + owner + "\"");
+        }
+    }
+    data.vehicles = readVehicles(menu, town, checks.specificationBars[BarsOf::Vehicles]);
+    if (menu.has("characters")) {
+        const std::size_t bars = checks.specificationBars[BarsOf::Characters];
+        data.characters = menu.list<MenuCharacterData>(
+            "characters", kMenuCharacters,
+            [bars](const DataReader& character) { return readCharacter(character, bars); });
+    }
+    data.firstCharacter = menu.integer("firstCharacter", kCharacterIndex, 0);
     return data;
 }
 

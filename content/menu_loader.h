@@ -11,7 +11,8 @@ inline constexpr int kMaxVehiclePrice = 100'000'000;
 inline constexpr int kMaxGridColumns = 20;
 
 // Reads the menu scene's data, checked against the town's vehicles (the same
-// vehicles in the same order); a fault names the file and the field (DataError).
+// vehicles in the same order); the characters are the menu's own. A fault names
+// the file and the field (DataError).
 MenuData readMenu(const DataReader& menu, const TownData& town);
 
 }  // namespace content

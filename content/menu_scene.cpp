@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "content/menu_look.h"
 #include "content/scene_builders.h"
 #include "content/scene_parts.h"
+#include "frontend/LockingManager.h"
 #include "frontend/Main_Menu_Script_Only.h"
 #include "frontend/ShortOverlay.h"
 #include "gameplay/filled.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_area.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -35,6 +38,12 @@ using engine::Vector3;
 constexpr float kCutSceneDistance = 6.0f;
 constexpr float kCutSceneHeight = 1.5f;
 constexpr float kCutSceneTurn = 30.0f;
+// The looks of the character and level buttons.
+constexpr Vector2 kBadgeSize{40.0f, 40.0f};
+constexpr engine::Color kFrameColour{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr engine::Color kLockColour{0.45f, 0.45f, 0.5f, 1.0f};
+constexpr engine::Color kNextColour{0.3f, 0.75f, 0.35f, 1.0f};
+constexpr engine::Color kDoneColour{0.2f, 0.55f, 0.9f, 1.0f};
 
 // A widget with the bindings it is given once every object of the menu exists.
 struct PendingBinding {
@@ -47,12 +56,20 @@ class MenuBuilder {
     MenuBuilder(const GameContent& content, MenuParts& parts)
         : content_(content), menu_(content.menu), parts_(parts) {}
 
+    // Every widget and placed component first, so that roles and generated
+    // widgets find every component whatever the order of the data.
     void buildCanvases() {
         for (const CanvasData& canvas : menu_.canvases) {
             GameObject& root = buildWidget(canvas.root, nullptr);
             auto& drawn = root.addComponent<engine::ui::Canvas>();
             drawn.setSortingOrder(canvas.sortingOrder);
             dressMenuCanvas(root);
+        }
+        for (const PendingBinding& pending : pending_) {
+            for (const std::string& role : pending.data->roles) {
+                fillMenuRole(parts_, role, *pending.object);
+            }
+            buildGenerated(*pending.object, *pending.data);
         }
     }
 
@@ -65,10 +82,12 @@ class MenuBuilder {
         GameObject& object = engine::createObject(data.name, parent);
         parts_.named[data.name] = object;
         addWidget(object, data);
-        for (const std::string& role : data.roles) fillMenuRole(parts_, role, object);
+        if (!data.component.empty()) addMenuComponent(parts_, data.component, object);
         pending_.push_back({object, &data});
         for (const WidgetData& child : data.children) buildWidget(child, &object.transform());
-        buildGenerated(object, data);
+        // After the children, so a button's own children come first (a list
+        // button's lock overlay is its first child).
+        if (data.kind == WidgetKind::Button) label(object, data.text, data.rect.size);
         if (!data.shown) object.setActive(false);
         return object;
     }
@@ -100,8 +119,7 @@ class MenuBuilder {
                     object.addComponent<ShortOverlay>().seconds = data.hideAfter;
                 break;
             case WidgetKind::Button:
-                widget<engine::ui::Button>(object, rect);
-                label(object, data.text, data.rect.size);
+                widget<engine::ui::Button>(object, rect).setInteractable(data.interactable);
                 break;
             case WidgetKind::Text:
                 widget<engine::ui::Text>(object, rect).setText(data.text);
@@ -110,8 +128,15 @@ class MenuBuilder {
                 widget<engine::ui::Image>(object, rect);
                 break;
             case WidgetKind::Slider:
-                widget<engine::ui::Slider>(object, rect);
+                widget<engine::ui::Slider>(object, rect).setInteractable(data.interactable);
                 break;
+            case WidgetKind::InputField: {
+                auto& field = widget<engine::ui::InputField>(object, rect);
+                field.setPlaceholder(data.text);
+                field.setCharacterLimit(static_cast<std::size_t>(data.characterLimit));
+                field.setInteractable(data.interactable);
+                break;
+            }
             case WidgetKind::DragArea:
                 widget<engine::ui::PointerArea>(object, rect);
                 break;
@@ -120,6 +145,7 @@ class MenuBuilder {
                 break;
             case WidgetKind::SpecificationBars:
             case WidgetKind::VehicleIcons:
+            case WidgetKind::CharacterButtons:
             case WidgetKind::LevelButtons:
                 break;
         }
@@ -141,8 +167,16 @@ class MenuBuilder {
         switch (data.kind) {
             case WidgetKind::SpecificationBars:
                 for (std::size_t i = 0; i < data.labels.size(); ++i) {
-                    buildBar(node, data, i);
+                    GameObject& bar = buildBar(node, data, i);
+                    if (data.barsOf == BarsOf::Vehicles) {
+                        parts_.garage->sp_bar.push_back(bar);
+                    } else if (parts_.characters) {
+                        parts_.characters->sp_bar.push_back(bar);
+                    }
                 }
+                break;
+            case WidgetKind::CharacterButtons:
+                buildCharacterButtons(node, data);
                 break;
             case WidgetKind::VehicleIcons:
                 for (std::size_t i = 0; i < menu_.vehicles.size(); ++i) {
@@ -163,9 +197,10 @@ class MenuBuilder {
     }
 
     // A stat bar: `filled` fills the image on its first child; the label beside it.
-    void buildBar(GameObject& node, const WidgetData& data, std::size_t index) {
+    GameObject& buildBar(GameObject& node, const WidgetData& data, std::size_t index) {
         const std::string& name = data.labels[index];
-        GameObject& bar = engine::createObject(name + "Bar", &node.transform());
+        const char* owner = data.barsOf == BarsOf::Characters ? "Character" : "";
+        GameObject& bar = engine::createObject(owner + name + "Bar", &node.transform());
         widget<engine::ui::Image>(
             bar, screenRect(data.rect, cellOffset(data, index, data.labels.size())));
         GameObject& fill = engine::createObject("Fill", &bar.transform());
@@ -178,10 +213,41 @@ class MenuBuilder {
         widget<engine::ui::Text>(
             caption, {{0.0f, 0.5f}, {-20.0f, 0.0f}, {260.0f, data.rect.size.y}, {1.0f, 0.5f}})
             .setText(name);
-        parts_.garage->sp_bar.push_back(bar);
+        return bar;
     }
 
-    // One button a level of the list, each starting its level.
+    // A small image in a corner of its button, or the whole button.
+    static engine::ui::Image& badge(GameObject& button, const std::string& name, Vector2 size,
+                                    Vector2 corner, engine::Color colour, bool shown) {
+        GameObject& object = engine::createObject(name, &button.transform());
+        auto& image = widget<engine::ui::Image>(object, {corner, {}, size, corner});
+        image.setColor(colour);
+        if (!shown) object.setActive(false);
+        return image;
+    }
+
+    // One button a character, with its selection frame (child 0) and lock icon
+    // (child 1); character 0 is always available, so its button has no lock.
+    void buildCharacterButtons(GameObject& node, const WidgetData& data) {
+        if (!parts_.characters) return;
+        const std::size_t count = menu_.characters.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const MenuCharacterData& character = menu_.characters[i];
+            GameObject& object = engine::createObject(character.name + "Button", &node.transform());
+            auto& button = widget<engine::ui::Button>(
+                object, screenRect(data.rect, cellOffset(data, i, count)));
+            badge(object, "Frame", data.rect.size, {0.5f, 0.5f}, kFrameColour, false);
+            badge(object, "Lock", kBadgeSize, {1.0f, 1.0f}, kLockColour, i > 0);
+            label(object, character.name, data.rect.size);
+            button.onClick.addListener(
+                menuHandler(parts_, {"CharcterSlectionManger.Onclick", static_cast<int>(i), ""}));
+            parts_.characters->Chracterbutton.emplace_back(object);
+        }
+    }
+
+    // One button a level of the list, each starting its level. Its first three
+    // children are its looks (LockingManager): a lock in its corner, the "next"
+    // cover over the whole button, and the "done" mark; the number on top.
     void buildLevelButtons(GameObject& node, const WidgetData& data) {
         const std::size_t count = data.levelList == 0 ? content_.levels.size() : 0;
         for (std::size_t i = 0; i < count; ++i) {
@@ -190,9 +256,14 @@ class MenuBuilder {
                 engine::createObject("Level" + std::to_string(level), &node.transform());
             auto& button = widget<engine::ui::Button>(
                 object, screenRect(data.rect, cellOffset(data, i, count)));
+            badge(object, "Lock", kBadgeSize, {1.0f, 1.0f}, kLockColour, true);
+            badge(object, "Next", data.rect.size, {0.5f, 0.5f}, kNextColour, false);
+            badge(object, "Done", kBadgeSize, {0.0f, 0.0f}, kDoneColour, false);
             label(object, std::to_string(level), data.rect.size);
+            object.addComponent<LockingManager>().ID = level;
             button.onClick.addListener(
                 menuHandler(parts_, {"PlayerSelection.SetLevelValue", level, ""}));
+            if (parts_.levels) parts_.levels->LevelContent.emplace_back(object);
         }
     }
 
@@ -306,6 +377,42 @@ void buildCutScene(const MenuData& menu, MenuParts& parts) {
     parts.garage->Director = director;
 }
 
+// The character screen's models, each standing on the stand in turn while the
+// screen shows (they are its children), with their prices, bars, name plates
+// and portraits.
+void buildCharacters(const MenuData& menu, MenuParts& parts) {
+    CharcterSlectionManger* screen = parts.characters.get();
+    if (!screen) return;
+    Transform& at = screen->transform();
+    screen->StartPos = pointAt("StartPos", &at, menu.stand, menu.standYaw);
+    for (const MenuCharacterData& character : menu.characters) {
+        GameObject& model = engine::createObject(character.name, &at);
+        model.addComponent<engine::Renderer>().setVisual(
+            {engine::Shape::Capsule, character.size, character.colour, {}});
+        model.setActive(false);
+        screen->gameObjects.emplace_back(model);
+        screen->gameObjectPrices.push_back(character.price);
+        screen->SpecificationValue.push_back({character.specification});
+        screen->ChrakterName.push_back(std::make_shared<const engine::ui::Sprite>(
+            engine::ui::Sprite{character.name + "Plate", {400.0f, 80.0f}}));
+        screen->Profileimages.push_back(std::make_shared<const engine::ui::Sprite>(
+            engine::ui::Sprite{character.name + "Portrait", {160.0f, 160.0f}}));
+    }
+    screen->selectedPlayerValue = menu.firstCharacter;
+    screen->_CameraRotate = parts.orbit;
+    // The portraits outside the screen show the first character until it opens.
+    const auto first = static_cast<std::size_t>(menu.firstCharacter);
+    if (first < screen->Profileimages.size()) {
+        for (const auto& image : screen->ProfileImage)
+            image->setSprite(screen->Profileimages[first]);
+    }
+}
+
+// The settings of the components the data placed.
+void applyLinks(const MenuData& menu, MenuParts& parts) {
+    if (parts.rateUs) parts.rateUs->storeAddress = menu.links.store;
+}
+
 // The main menu's view: a camera circling the stand while the menu shows.
 void buildShowcase(const MenuData& menu, MenuParts& parts) {
     Transform* menuCanvas =
@@ -326,6 +433,7 @@ void buildControllers(const MenuData& menu, MenuParts& parts) {
     parts.menu->privacyPage = menu.links.privacy;
     manager.addComponent<Main_Menu_Script_Only>();
     parts.offers = manager.addComponent<IapPanel>();
+    parts.toast = manager.addComponent<ToastExample>();
     parts.daily = manager.addComponent<engine::DailyRewardScreen>();
 }
 
@@ -335,10 +443,13 @@ void buildMenuScene(const GameContent& content) {
     MenuParts parts;
     buildControllers(content.menu, parts);
     buildGarage(content.menu, *parts.garage);
+    parts.named[kGarageObject] = parts.garage->Garage;
     buildGarageCamera(content.menu, parts);
     buildCutScene(content.menu, parts);
     MenuBuilder widgets(content, parts);
     widgets.buildCanvases();
+    buildCharacters(content.menu, parts);
+    applyLinks(content.menu, parts);
     buildShowcase(content.menu, parts);
     widgets.bindAll();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "content/mediation_data.h"
+#include "frontend/StoreLinks.h"
 #include "platform/engine/object.h"
 
 class GameManager;
@@ -17,8 +20,10 @@ namespace content {
 
 // Scene builders: each fills the scene being built.
 void buildIntroScene();
-// The splash holds the mediation controller when `addController` is set.
-void buildSplashScene(const MediationData& mediation, const MediationFactory& addController);
+// The splash holds the mediation controller when `addController` is set; the
+// forced-update panel's button opens the game's page at `storeAddress`.
+void buildSplashScene(const MediationData& mediation, const MediationFactory& addController,
+                      const std::string& storeAddress);
 // The main menu, its dialogs, the garage and the level buttons, from the menu data.
 void buildMenuScene(const GameContent& content);
 // The pointer's way to the interface; it lives on across loads from the splash.
@@ -41,8 +46,9 @@ GamePlayParts buildGamePlayScene(const GameContent& content);
 SoundManager& buildSoundManager();
 
 // The mediation controller's object: the controller `addController` adds, with
-// the data set on it, the forced-update panel and the consent flow. Nothing
-// without a factory.
-void buildMediation(const MediationData& data, const MediationFactory& addController);
+// the data set on it, the forced-update panel (its button opens the game's page
+// at `storeAddress`) and the consent flow. Nothing without a factory.
+void buildMediation(const MediationData& data, const MediationFactory& addController,
+                    const std::string& storeAddress = StoreLinks::kDefaultStore);
 
 }  // namespace content

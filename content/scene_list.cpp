@@ -31,8 +31,9 @@ void registerGameScenes(engine::Engine& engine, GameContent content,
                         MediationFactory addMediation) {
     auto shared = std::make_shared<const GameContent>(std::move(content));
     registerAt(engine, IntroBuildIndex, IntroScene, buildIntroScene);
-    registerAt(engine, SplashBuildIndex, SplashScene,
-               [shared, addMediation] { buildSplashScene(shared->mediation, addMediation); });
+    registerAt(engine, SplashBuildIndex, SplashScene, [shared, addMediation] {
+        buildSplashScene(shared->mediation, addMediation, shared->menu.links.store);
+    });
     registerAt(engine, MenuBuildIndex, MenuScene, [shared] { buildMenuScene(*shared); });
     registerAt(engine, GamePlayBuildIndex, GamePlayScene,
                [shared] { buildGamePlayScene(*shared); });

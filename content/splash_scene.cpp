@@ -18,12 +18,13 @@ void buildSplashScreen() {
 
 // The splash also holds the objects that live on across every later load; each
 // keeps itself alive when created.
-void buildSplashScene(const MediationData& mediation, const MediationFactory& addController) {
+void buildSplashScene(const MediationData& mediation, const MediationFactory& addController,
+                      const std::string& storeAddress) {
     buildSplashScreen();
     buildTitleCard("drive-game", "Loading...");
     buildSoundManager();
     buildEventSystem();
-    buildMediation(mediation, addController);
+    buildMediation(mediation, addController, storeAddress);
 }
 
 void buildEventSystem() {

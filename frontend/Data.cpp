@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/CharcterSlectionManger.h"
 #include "frontend/PlayerSelection.h"
 #include "platform/analytics.h"
 #include "platform/daily_reward.h"
@@ -32,6 +33,13 @@ bool GrantTestDrive() {
     return true;
 }
 
+bool GrantTestCharacter() {
+    CharcterSlectionManger* screen = CharcterSlectionManger::Caller.get();
+    if (!screen) return false;
+    screen->TestChracter();
+    return true;
+}
+
 bool GrantDailyDouble() {
     auto* screen = engine::findFirstObjectOfType<engine::DailyRewardScreen>();
     return screen && screen->closeWithDoubleReward();
@@ -45,8 +53,9 @@ bool GrantNoCashCoins() {
     return true;
 }
 
-constexpr std::array<RewardRow, 3> kRows{{
+constexpr std::array<RewardRow, 4> kRows{{
     {Data::kTestDrive, "Get_TestDrive", false, GrantTestDrive},
+    {Data::kTestCharacter, "Get_TestChracter", false, GrantTestCharacter},
     {Data::kDailyDouble, "Get_Close 2X", false, GrantDailyDouble},
     {Data::kNoCashCoins, "Get_500_Coins", true, GrantNoCashCoins},
 }};

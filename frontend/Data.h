@@ -15,6 +15,7 @@ class Data {
     static constexpr const char* kNetwork = "Admob";
     // The codes of the menu scene's offers.
     static constexpr std::int32_t kTestDrive = 5;
+    static constexpr std::int32_t kTestCharacter = 7;
     static constexpr std::int32_t kDailyDouble = 14;
     static constexpr std::int32_t kNoCashCoins = 16;
     static constexpr int kNoCashCoinsGrant = 500;

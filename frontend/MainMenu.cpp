@@ -187,12 +187,7 @@ void MainMenu::MoreGamesEvent() {
 
 void MainMenu::RateUsButtonEvent() {
     SoundManager::Click();
-    const std::string identifier = engine::application().identifier();
-    if (identifier.empty()) {
-        engine::log::error("MainMenu: the application has no identifier for its store page");
-        return;
-    }
-    StoreLinks::Open(StoreLinks::AppDetailsPage(storeAddress, identifier), "store page");
+    StoreLinks::OpenAppDetails(storeAddress, "MainMenu");
 }
 
 void MainMenu::OpenPrivacyPage() {

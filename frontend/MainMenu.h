@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/StoreLinks.h"
 #include "platform/engine/async.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
@@ -39,9 +40,8 @@ class MainMenu : public engine::Behaviour {
     engine::Ref<engine::GameObject> steering;
     // Settings: the store's address (its app-details page is built from it),
     // the studio's page in the store, and the privacy policy.
-    std::string storeAddress = "https://store.drivegame.example";
-    std::string developerPage =
-        "https://store.drivegame.example/store/apps/developer?id=Drive+Game";
+    std::string storeAddress = StoreLinks::kDefaultStore;
+    std::string developerPage = StoreLinks::kDefaultDeveloperPage;
     std::string privacyPage = "https://drivegame.example/privacy";
 
     // Run-time state: true while start applies the stored settings, which

@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "frontend/GamePlayLoad.h"
 #include "gameplay/SetObjectActive.h"
 #include "gameplay/filled.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
-#include "platform/scene_loader.h"
 #include "state/InterstitialPacing.h"
 #include "state/PrefsManager.h"
 #include "state/SoundManager.h"
 
 namespace {
-
-constexpr const char* kGamePlayScene = "GamePlay";
 
 void Show(const engine::Ref<engine::GameObject>& object) {
     SetObjectActive(object, true);
@@ -295,14 +293,7 @@ void PlayerSelection::SetLevelValue(int lValue) {
 }
 
 void PlayerSelection::LoadGamePlay() {
-    Show(LOADING);
-    engine::SceneLoader* loader =
-        LOADING ? LOADING->getComponentInChildren<engine::SceneLoader>(true) : nullptr;
-    if (loader) {
-        loader->loadScene(kGamePlayScene);
-    } else {
-        engine::log::error("PlayerSelection: no scene loader under LOADING; the level cannot load");
-    }
+    LoadGamePlayUnder(LOADING, "PlayerSelection");
     LoadInter();
     invoke("showInterAd", kAdBreakDelay, [this] { showInterAd(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/objects.h"
 #include "platform/math/random.h"
 #include "platform/ui/canvas_group.h"
+#include "state/SoundManager.h"
 
 namespace {
 
@@ -53,6 +54,11 @@ void SlectionManger::UpdateValues() {
     SetText(maxTexts, max[r]);
     SetText(atcTexts, atc[r]);
     SetText(elmastTexts, elmast[r]);
+}
+
+void SlectionManger::MoreGamesEvent() {
+    SoundManager::Click();
+    StoreLinks::Open(developerPage, "developer page");
 }
 
 void SlectionManger::ChracterSlection(int Val) {

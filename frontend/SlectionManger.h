@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/StoreLinks.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
@@ -42,11 +43,15 @@ class SlectionManger : public engine::Behaviour {
     engine::Ref<engine::ui::Canvas> RccCanvas;
     // The panel's preview camera.
     engine::Ref<engine::GameObject> camera;
+    // Setting: the studio's page in the store.
+    std::string developerPage = StoreLinks::kDefaultDeveloperPage;
 
     // Bound to the character buttons. A character outside the lists is refused.
     void ChracterSlection(int Val);
     // Shows a random row of the stat lists.
     void UpdateValues();
+    // Opens the studio's page in the store.
+    void MoreGamesEvent();
     // Closes the panel and switches to the picked character.
     void Offpanel();
     // The rewarded offer: sets the reward code and asks the ad facade for a

@@ -72,3 +72,13 @@ bool StoreLinks::Open(std::string_view url, std::string_view what) {
     engine::application().openURL(url);
     return true;
 }
+
+bool StoreLinks::OpenAppDetails(std::string_view storeAddress, std::string_view who) {
+    const std::string identifier = engine::application().identifier();
+    if (identifier.empty()) {
+        engine::log::error(std::string(who) +
+                           ": the application has no identifier for its store page");
+        return false;
+    }
+    return Open(AppDetailsPage(storeAddress, identifier), "store page");
+}

@@ -51,6 +51,13 @@ class PrefsManager {
     // itself: the day of the streak last claimed (0: never) and its calendar day.
     static constexpr SaveKey<int>         DailyRewardLastDay   {engine::DailyRewardScreen::kLastDayKey,  0};
     static constexpr SaveKey<int>         DailyRewardLastDate  {engine::DailyRewardScreen::kLastDateKey, 0};
+    // Keys that screens read or write themselves: the profile name (read only
+    // when the key exists), the rate-us prompt's switch (nonzero: never ask; the
+    // game only reads it), and the character screen's own running coin total,
+    // which nothing reads.
+    static constexpr SaveKey<const char*> ProfileName          {"Enter Name...",        ""};
+    static constexpr SaveKey<int>         RateUsStatus         {"RateUsStatus",         0};
+    static constexpr SaveKey<int>         CharacterScreenCoins {"Coins",                0};
     // clang-format on
 
     // Game-mode values stored under "GameMode"; compared exactly.

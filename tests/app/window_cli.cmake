@@ -22,11 +22,12 @@ if(NOT code EQUAL 2)
     message(FATAL_ERROR "--screenshot with --headless: exit ${code}, expected 2")
 endif()
 
-# Our driver chooses through the menu's buttons, and the menu has no free mode.
-execute_process(COMMAND "${GAME}" --autoplay --free --frames 5 --data-dir "${dir}/save"
+# Our driver cannot choose a level the menu shows locked: said before any window opens.
+execute_process(COMMAND env -u DISPLAY -u WAYLAND_DISPLAY "${GAME}" --autoplay --level 3
+                        --frames 5 --data-dir "${dir}/save"
                 RESULT_VARIABLE code ERROR_VARIABLE error OUTPUT_QUIET)
-if(NOT code EQUAL 2 OR NOT error MATCHES "no free-mode button")
-    message(FATAL_ERROR "--autoplay --free in the window: exit ${code}, said '${error}'")
+if(NOT code EQUAL 1 OR NOT error MATCHES "level 3 is locked.*UNLOCKED_LEVEL int 3")
+    message(FATAL_ERROR "a locked level for our driver: exit ${code}, said '${error}'")
 endif()
 
 # A screenshot of the autopilot's session in a real window.

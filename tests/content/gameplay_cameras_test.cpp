@@ -161,4 +161,11 @@ TEST_F(GamePlayCameras, TheRewardedOfferAsksForAnAdWithCodeNineAndLeavesTheGrant
     EXPECT_TRUE(mover.slc_->gameObject().activeSelf()) << "no switch before the reward";
 }
 
+TEST_F(GamePlayCameras, ThePanelsMoreGamesButtonOpensTheDevelopersPage) {
+    tap("CharactersButton");
+    tap("MoreGamesButton");
+    EXPECT_EQ(services.application.openedUrls(),
+              std::vector<std::string>{game.menu.links.developer});
+}
+
 }  // namespace

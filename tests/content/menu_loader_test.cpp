@@ -148,6 +148,42 @@ INSTANTIATE_TEST_SUITE_P(
                   title.node["kind"] = "video";
                   return "field '" + title.field + ".kind': unknown kind \"video\"";
               }},
+        Fault{"ANegativeCharacterPrice",
+              [](json& m) {
+                  m["characters"][2]["price"] = -1;
+                  return "field 'characters[2].price': expected a whole number from 0 to "
+                         "100000000";
+              }},
+        Fault{"ACharacterBarWithoutAValue",
+              [](json& m) {
+                  m["characters"][1]["specification"].erase(0);
+                  return "field 'characters[1].specification': expected one value for each of "
+                         "the 3 specification bars";
+              }},
+        Fault{"AnUnknownComponent",
+              [](json& m) {
+                  Widget loading = widget(m, "Loading");
+                  loading.node["component"] = "LoadingBarn";
+                  return "field '" + loading.field +
+                         ".component': unknown component \"LoadingBarn\"";
+              }},
+        Fault{"AScreenPlacedTwice",
+              [](json& m) {
+                  Widget title = widget(m, "Title");
+                  title.node["component"] = "LevelSelection";
+                  Widget levels = widget(m, "LevelSelection");
+                  return "field '" + levels.field +
+                         ".component': the component \"LevelSelection\" is already on " +
+                         title.field + ".component";
+              }},
+        Fault{"ARoleOfAScreenNobodyPlaces",
+              [](json& m) {
+                  Widget loading = widget(m, "Loading");
+                  loading.node.erase("component");
+                  Widget bar = widget(m, "LoadingBar");
+                  return "field '" + bar.field +
+                         ".roles': no widget carries the component \"LoadingScreen\"";
+              }},
         Fault{"ALinkToAnotherApp",
               [](json& m) {
                   m["links"]["developer"] = "intent://open";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/BuidRuntimeInfo.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PlayerSelection.h"
 #include "frontend/menu_scene_fixture.h"
@@ -71,6 +72,7 @@ TEST_F(ShippedMenu, EveryWidgetAPlayerCanPressDoesSomething) {
         EXPECT_GT(button->onClick.listenerCount(), 0u) << button->gameObject().name();
     }
     for (const engine::ui::Slider* slider : all<engine::ui::Slider>()) {
+        if (!slider->interactable()) continue;  // a gauge, such as the loading bar
         EXPECT_GT(slider->onValueChanged.listenerCount(), 0u) << slider->gameObject().name();
     }
     for (const engine::ui::PointerArea* area : all<engine::ui::PointerArea>()) {
@@ -100,6 +102,24 @@ TEST_F(ShippedMenu, NoTwoButtonsOfOneScreenOverlap) {
             }
         }
     }
+}
+
+TEST_F(ShippedMenu, TheBuildLabelShowsTheBuildAndTheTestButtonToasts) {
+    services.resources.remove(BuidRuntimeInfo::AssetName);
+    BuidRuntimeInfo::_instance = nullptr;
+    openMenu();
+    EXPECT_EQ(text("BuildLabel"), "Build ID: ***") << "no build asset";
+    EXPECT_TRUE(log.contains("You need create asset file"));
+    services.resources.set(BuidRuntimeInfo::AssetName, {{"Version", "1.2"}, {"BuildId", "4321"}});
+    openMenu();
+    EXPECT_EQ(text("BuildLabel"), "Build ID: 4321");
+    BuidRuntimeInfo::_instance = nullptr;
+
+    tap("SettingsButton");
+    tap("ToastTestButton");
+    ASSERT_EQ(services.toast.shown().size(), 1u);
+    EXPECT_EQ(services.toast.shown()[0].text, "This is a Toast");
+    EXPECT_EQ(services.toast.shown()[0].length, engine::ToastLength::Short);
 }
 
 TEST_F(ShippedMenu, DraggingOnTheGarageTurnsItsCameraEvenWhenEnteredAtOnce) {

@@ -142,6 +142,7 @@ TEST_F(MainMenuTest, LinksOpenEscapedStorePagesAndNothingElse) {
     services.application.setIdentifier("com.studio.drive game&id=other");
     openMenu();
     tap("RateUsButton");
+    tap("RateNowButton");
     tap("MoreGamesButton");
     tap("PrivacyButton");
     tap("ReadPolicyButton");
@@ -207,9 +208,7 @@ TEST_F(MainMenuTest, TheDailyRewardScreenOfTheMenuPaysTodaysDayOnce) {
 }
 
 TEST_F(MainMenuTest, TheDoubleDailyRewardComesWithTheRewardedAdOncePerDay) {
-    engine::GameObject& mediation = engine::createObject("Mediation");
-    engine::keepAcrossSceneLoads(mediation);
-    auto& ads = mediation.addComponent<testing_support::FakeAds>();
+    testing_support::FakeAds& ads = installAds();
     openMenu(true);
     tap("ClaimDoubleButton");
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
@@ -226,11 +225,7 @@ TEST_F(MainMenuTest, TheDoubleDailyRewardComesWithTheRewardedAdOncePerDay) {
 }
 
 TEST_F(MainMenuTest, TheMenuPutsTheBannersUpAndPreloadsUnlessTheBootDid) {
-    auto& ads = [&]() -> testing_support::FakeAds& {
-        engine::GameObject& mediation = engine::createObject("Mediation");
-        engine::keepAcrossSceneLoads(mediation);
-        return mediation.addComponent<testing_support::FakeAds>();
-    }();
+    testing_support::FakeAds& ads = installAds();
     openMenu();
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"showBanner1", "showBanner2", "hideBigBanner",
                                                    "loadInterstitialAD"}));

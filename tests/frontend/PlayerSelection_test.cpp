@@ -29,11 +29,6 @@ class PlayerSelectionTest : public MenuSceneTest {
         while (garage().selectedPlayerValue < index) tap("NextButton");
         while (garage().selectedPlayerValue > index) tap("BackButton");
     }
-    testing_support::FakeAds& installAds() {
-        engine::GameObject& mediation = engine::createObject("Mediation");
-        engine::keepAcrossSceneLoads(mediation);
-        return mediation.addComponent<testing_support::FakeAds>();
-    }
     float barFill(const std::string& label) {
         return object(label + "Bar")
             .transform()
@@ -159,6 +154,7 @@ TEST_F(PlayerSelectionTest, TheNoCashOfferPaysFiveHundredAndClosesThePanel) {
 
 TEST_F(PlayerSelectionTest, APlayerStartsTheChosenLevelWithTheChosenVehicle) {
     PrefsManager::SetPlayerState(1, 1);
+    PrefsManager::SetLevelLocking(3);
     browseTo(1);
     tap("PlayButton");
     ASSERT_TRUE(shown("LevelSelectionCanvas"));

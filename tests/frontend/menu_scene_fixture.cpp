@@ -12,6 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "state/SoundManager.h"
+#include "support/FakeAds.h"
 
 namespace testing_support {
 
@@ -66,6 +67,12 @@ void MenuSceneTest::tap(const std::string& name) {
     frames(1);
     services.pointer.release();
     frames(1);
+}
+
+FakeAds& MenuSceneTest::installAds() {
+    engine::GameObject& mediation = engine::createObject("Mediation");
+    engine::keepAcrossSceneLoads(mediation);
+    return mediation.addComponent<FakeAds>();
 }
 
 int MenuSceneTest::clicks() const {

@@ -12,6 +12,8 @@ class SoundManager;
 
 namespace testing_support {
 
+class FakeAds;
+
 // The shipped game's scenes with the menu loaded, as a player arrives from the
 // boot: the audio manager and the event system that the splash leaves behind,
 // the calendar pinned to one day. Widgets are found by name and tapped through
@@ -35,6 +37,8 @@ class MenuSceneTest : public GameTest {
     engine::Vector2 centreOf(const std::string& name) const;
     // Plays on the effects channel so far: in the menu, only the button click.
     int clicks() const;
+    // A scriptable ad facade, kept across loads as the mediation controller is.
+    static FakeAds& installAds();
 
     engine::LogCapture log;
     SoundManager* sound = nullptr;

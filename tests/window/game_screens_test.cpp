@@ -222,6 +222,7 @@ TEST_F(GameScreens, TheMenusOwnButtonsClickedWithTheMouseStartALevelOurAutopilot
 // vehicle, Drive, Levels and the level asked for.
 TEST_F(GameScreens, OurDriverWorksTheMenuToTheChosenVehicleAndLevel) {
     PrefsManager::SetPlayerState(1, 1);
+    PrefsManager::SetLevelLocking(2);
     HeadlessOptions options;
     options.autoplay = true;
     options.level = 2;

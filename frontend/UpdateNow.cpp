@@ -1,0 +1,5 @@
+#include "frontend/UpdateNow.h"
+
+void UpdateNow::UpdateButtonClick() {
+    StoreLinks::OpenAppDetails(storeAddress, "UpdateNow");
+}
