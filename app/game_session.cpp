@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "ads/Fennwick_Admob.h"
+#include "app/session_setup.h"
 #include "app/stop_signals.h"
 #include "content/scene_list.h"
-#include "frontend/PlayerSelection.h"
 #include "gameplay/UiManagerObject.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
@@ -132,14 +132,7 @@ bool GameSession::bootToMenu() {
 // What the menu's level selection and garage store before loading the gameplay scene.
 bool GameSession::storeChoices() const {
     const HeadlessOptions& options = plan_.options;
-    if (!PlayerSelection::IsUnlocked(options.vehicle)) {
-        fmt::print(stderr,
-                   "drive-game: vehicle {} ({}) is locked; unlock it in the garage "
-                   "(drive-game prefs set {} int 1)\n",
-                   options.vehicle, plan_.vehicleName,
-                   PrefsManager::PlayerPrefix.key(options.vehicle));
-        return false;
-    }
+    if (!vehicleUnlocked(plan_)) return false;
     PrefsManager::SetGameMode(options.free ? PrefsManager::FreeModeValue
                                            : PrefsManager::LevelModeValue);
     PrefsManager::SetLevelMode(0);

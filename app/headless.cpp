@@ -4,8 +4,8 @@
 
 #include "ads/Fw_ProcessState.h"
 #include "app/game_session.h"
+#include "app/session_setup.h"
 #include "app/stop_signals.h"
-#include "content/content_loader.h"
 #include "content/scene_list.h"
 #include "runtime/ad_services/ad_service_stand_ins.h"
 #include "runtime/engine/engine.h"
@@ -15,24 +15,6 @@
 #include "runtime/services/stand_in_services.h"
 
 namespace {
-
-int checkChoices(const HeadlessOptions& options, const content::GameContent& content) {
-    const int levels = static_cast<int>(content.levels.size());
-    if (!options.free && (options.level < 1 || options.level > levels)) {
-        fmt::print(stderr, "drive-game: --level must be 1 to {}\n", levels);
-        return 2;
-    }
-    const int vehicles = static_cast<int>(content.town.vehicles.size());
-    if (options.vehicle < 0 || options.vehicle >= vehicles) {
-        fmt::print(stderr, "drive-game: --vehicle must be 0 to {}\n", vehicles - 1);
-        return 2;
-    }
-    if (options.orderVehicle && (*options.orderVehicle < 0 || *options.orderVehicle >= vehicles)) {
-        fmt::print(stderr, "drive-game: --order-vehicle must be 0 to {}\n", vehicles - 1);
-        return 2;
-    }
-    return 0;
-}
 
 // An output written over the save (or its log) would break the save the
 // session is playing from.
@@ -66,26 +48,10 @@ int keptResult(int played, engine::SqlitePreferenceStore& saveData,
 // The engine, the ad services and the session, from the boot to the summary.
 int playSession(const HeadlessOptions& options, content::GameContent content,
                 engine::AdServicesSettings adSettings, engine::StandInServices& services) {
-    if (adSettings.network.offline) {
-        services.application.setInternetReachability(engine::NetworkReachability::NotReachable);
-    }
     engine::Engine engine({.randomSeed = options.seed});
     // After the engine and gone before it: the services' threads post to it.
-    engine::AdServiceStandIns adServices({
-        .settings = std::move(adSettings),
-        .clock = engine.virtualClock(),
-        .record = [&analytics = services.analytics](
-                      nlohmann::json record) { analytics.recordService(std::move(record)); },
-        // A full-screen ad sends the game to the background, as on a phone.
-        .covered =
-            [&application = services.application](bool covered) {
-                if (covered) {
-                    application.pause();
-                } else {
-                    application.resume();
-                }
-            },
-    });
+    const std::unique_ptr<engine::AdServiceStandIns> adServices =
+        startAdServices(std::move(adSettings), engine.virtualClock(), services);
     const SessionPlan plan{options, content};
     GameSession session(engine, services, plan);
     installStopSignals();
@@ -98,18 +64,9 @@ int playSession(const HeadlessOptions& options, content::GameContent content,
 int runHeadless(const HeadlessOptions& options) {
     content::GameContent content;
     engine::AdServicesSettings adSettings;
-    try {
-        content = content::loadGameContent(content::contentFolder());
-        adSettings = adServicesSettings(options.ads);
-    } catch (const content::DataError& error) {
-        fmt::print(stderr, "drive-game: {}\n", error.what());
-        return 1;
-    } catch (const engine::SettingsError& error) {
-        fmt::print(stderr, "drive-game: {}\n", error.what());
-        return 1;
+    if (const int fault = loadSessionContent(options, content, adSettings); fault != 0) {
+        return fault;
     }
-    if (const int usage = checkChoices(options, content); usage != 0) return usage;
-    if (options.ads.testing) content.mediation.testingMode = true;
 
     const std::filesystem::path dataFolder = engine::resolveDataFolder(options.dataDir);
     if (const int usage = checkOutputs(options, dataFolder); usage != 0) return usage;

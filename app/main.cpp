@@ -8,6 +8,7 @@
 #include "app/option_checks.h"
 #include "app/prefs_command.h"
 #include "app/report/report_command.h"
+#include "app/window_play.h"
 
 namespace {
 
@@ -22,12 +23,14 @@ int main(int argc, char** argv) {
     // Each line reaches a pipe or a file as it is printed, so a stopped or
     // crashed run leaves everything it said so far.
     std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-    CLI::App app{"drive-game: a single-player driving game (headless runs, tests and tools)"};
+    CLI::App app{
+        "drive-game: a single-player driving game (in a window, or headless for tests, "
+        "simulated sessions and tools)"};
     app.require_subcommand(0, 1);
 
     HeadlessOptions headless;
-    app.add_flag("--headless", headless.enabled,
-                 "Run the game without a window on the virtual clock");
+    auto* headlessFlag = app.add_flag("--headless", headless.enabled,
+                                      "Run the game without a window on the virtual clock");
     auto* level = app.add_option("--level", headless.level, "Level of list 0 to play (default 1)")
                       ->check(CLI::Range(1, kMaxIndex));
     app.add_flag("--free", headless.free, "Play the open world instead of a level")
@@ -42,16 +45,31 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", headless.seconds,
                    "Seconds to play, counted on while the game is paused (default: a level "
                    "to its end, free mode 60)")
-        ->check(finiteNumber(0.001, kMaxSeconds));
+        ->check(finiteNumber(0.001, kMaxSeconds))
+        ->needs(headlessFlag);
     app.add_option("--timeline", headless.timelineFile,
                    "Write what happened in the session to FILE as JSON Lines")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->needs(headlessFlag);
     app.add_option("--seed", headless.seed, "Seed of the engine's random generator")
         ->transform(unsignedWholeNumber());
     app.add_option("--events", headless.eventsFile,
                    "Append the analytics events to FILE as JSON Lines")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->needs(headlessFlag);
     addAdOptions(app, headless.ads);
+
+    WindowOptions window;
+    auto* frames =
+        app.add_option("--frames", window.frames,
+                       "Window: stop after N frames (default: when the window is closed)")
+            ->check(CLI::Range(1, kMaxIndex))
+            ->excludes(headlessFlag);
+    app.add_option("--screenshot", window.screenshotFile,
+                   "Window: save the last of the --frames as a PNG to FILE")
+        ->type_name("FILE")
+        ->needs(frames)
+        ->excludes(headlessFlag);
 
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
@@ -77,6 +95,5 @@ int main(int argc, char** argv) {
     if (report.chosen()) return runReportCommand(report);
     headless.dataDir = dataDir;
     if (headless.enabled) return runHeadless(headless);
-    std::fputs(app.help().c_str(), stdout);
-    return 2;
+    return runWindow(headless, window);
 }

@@ -18,12 +18,17 @@ function(drive_target_options target)
 endfunction()
 
 # A library made of every .cpp under the given source folders (relative to the
-# repository root). Headers are included as "folder/file.h" from the root.
+# repository root), less those under the folders after EXCLUDE. Headers are
+# included as "folder/file.h" from the root.
 function(drive_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
     set(sources "")
-    foreach(folder IN LISTS ARGN)
+    foreach(folder IN LISTS arg_UNPARSED_ARGUMENTS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
         list(APPEND sources ${found})
+    endforeach()
+    foreach(folder IN LISTS arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/")
     endforeach()
     add_library(${name} STATIC ${sources} "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")

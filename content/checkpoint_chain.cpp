@@ -1,5 +1,6 @@
 #include "content/checkpoint_chain.h"
 
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "driving/Rotate.h"
 #include "gameplay/Checkpoint.h"
@@ -18,6 +19,7 @@ Checkpoint& buildGate(engine::Transform& chain, engine::Vector3 at, float radius
     auto& volume = gate.addComponent<engine::BoxCollider>();
     volume.setSize({2 * radius, 4.0f, 2 * radius});
     volume.setTrigger(true);
+    addLook(gate, engine::Shape::Box, {2 * radius, 4.0f, 2 * radius}, palette::kGate);
     // The ring the player aims through spins in the gate's plane.
     child("Ring", gate.transform()).addComponent<Rotate>();
     auto& checkpoint = gate.addComponent<Checkpoint>();

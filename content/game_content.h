@@ -90,6 +90,8 @@ struct StatRow {
 struct TownData {
     float groundSize = 600.0f;
     std::vector<BlockData> buildings;
+    // Flat strips of road laid on the ground (their height is not used).
+    std::vector<BlockData> roads;
     BlockData lake;
     std::vector<Pose> doors;
     std::vector<engine::Vector3> props;

@@ -5,7 +5,9 @@
 #include "content/drift_display.h"
 #include "content/garage_vehicle.h"
 #include "content/hud_builder.h"
+#include "content/hud_layout.h"
 #include "content/level_builder.h"
+#include "content/palette.h"
 #include "content/scene_builders.h"
 #include "content/scene_parts.h"
 #include "content/town_builder.h"
@@ -17,6 +19,8 @@
 #include "platform/navigation.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/rendering/camera.h"
+#include "platform/rendering/light.h"
+#include "platform/rendering/sky.h"
 #include "platform/timeline.h"
 #include "platform/vehicle/chase_camera.h"
 #include "runtime/authoring.h"
@@ -36,8 +40,9 @@ std::vector<engine::Ref<engine::GameObject>> buildGarage(const std::vector<Vehic
     std::vector<engine::Ref<engine::GameObject>> parked;
     for (std::size_t i = 0; i < vehicles.size(); ++i) {
         const engine::Vector3 slot{6.0f * static_cast<float>(i), kVehicleOriginHeight, 0};
-        engine::GameObject& car = engine::instantiate(
-            garageVehicleTemplate(vehicles[i]), kGarageLot + slot, engine::Quaternion::identity());
+        engine::GameObject& car =
+            engine::instantiate(garageVehicleTemplate(vehicles[i], i), kGarageLot + slot,
+                                engine::Quaternion::identity());
         car.getComponent<engine::RigidBody>()->setKinematic(true);
         car.setActive(false);
         parked.push_back(car);
@@ -69,7 +74,7 @@ GameManager& buildVehicleManager(const TownData& town, const CameraRigs& cameras
     vehicles.Weather = engine::createObject("Weather").transform();
     vehicles.TrafficSpawn = engine::createObject("TrafficSpawn").transform();
     for (std::size_t i = 0; i < town.vehicles.size(); ++i) {
-        vehicles.AllCarsOnVedio.push_back(garageVehicleTemplate(town.vehicles[i]));
+        vehicles.AllCarsOnVedio.push_back(garageVehicleTemplate(town.vehicles[i], i));
         vehicles.AllShadows.push_back(
             hiddenChild("DeliveryShadow" + std::to_string(i), nullptr).transform());
     }
@@ -83,6 +88,29 @@ HudDef hudFor(const GameContent& content) {
     def.totalLevels = static_cast<int>(content.levels.size());
     for (const LevelData& level : content.levels) def.timeLimits.push_back(level.timeLimit);
     return def;
+}
+
+// The day's sun and sky, and the night's, for the level manager's switch; the
+// scene starts by day.
+void buildDayAndNight(LevelManager& manager) {
+    engine::GameObject& sun = engine::createObject("DirectionLight_Day");
+    sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+    auto& light = sun.addComponent<engine::Light>();
+    light.setColor(palette::kSun);
+    light.setCastsShadows(true);
+    engine::GameObject& moon = engine::createObject("DirectionalLight_Night");
+    moon.transform().setEulerAngles({60.0f, 150.0f, 0.0f});
+    auto& night = moon.addComponent<engine::Light>();
+    night.setColor({0.45f, 0.5f, 0.7f, 1.0f});
+    night.setIntensity(0.5f);
+    moon.setActive(false);
+    manager.DirectionLight_Day = sun;
+    manager.directionalLight_Night = moon;
+    manager.daySkybox = std::make_shared<engine::Material>("DaySky");
+    manager.daySkybox->setColor(palette::kDaySky);
+    manager.nightSkybox = std::make_shared<engine::Material>("NightSky");
+    manager.nightSkybox->setColor(palette::kNightSky);
+    engine::Sky::setSkybox(manager.daySkybox);
 }
 
 }  // namespace
@@ -99,6 +127,7 @@ GamePlayParts buildGamePlayScene(const GameContent& content) {
     GameManager& vehicles = buildVehicleManager(content.town, cameras, character, markers);
     UiManagerObject& hud = buildHud(hudFor(content), vehicles);
     buildCharacterSwitch(content, character, hud, *cameras.characterSwitch);
+    layOutHud(hud.gameObject());
 
     auto& manager = engine::createObject("LevelManager").addComponent<LevelManager>();
     manager.Levels = buildLevels(content.levels, markers);
@@ -111,6 +140,8 @@ GamePlayParts buildGamePlayScene(const GameContent& content) {
     OpenWorldManager& openWorld = buildOpenWorld(content.town);
     manager.OpenWorldManager = openWorld;
     manager.driftCanvasManagerNow = buildDriftDisplay();
+    layOutDriftDisplay(manager.driftCanvasManagerNow->gameObject());
+    buildDayAndNight(manager);
     return {hud, manager, vehicles, openWorld};
 }
 

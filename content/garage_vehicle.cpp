@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "driving/BrakeEmissionController.h"
 #include "driving/DriftPhysics.h"
@@ -61,14 +62,15 @@ void addBrakeLights(engine::GameObject& root) {
     auto& lights = root.addComponent<BrakeEmissionController>();
     lights.carController = root.getComponent<engine::VehicleController>();
     lights.emissionMaterial = std::make_shared<engine::Material>("BrakeLight");
+    lights.emissionMaterial->setColor(palette::kBrakeLight);
+    // Just behind the body's rear face, so the two never fight over the same depth.
     for (const float side : {-0.6f, 0.6f}) {
         auto& lamp = child(side < 0 ? "BrakeLightLeft" : "BrakeLightRight", root.transform(),
-                           {side, 0.3f, -2.1f})
+                           {side, 0.3f, -2.115f})
                          .addComponent<engine::Renderer>();
         engine::Visual lit;
         lit.shape = engine::Shape::Quad;
         lit.size = {0.3f, 0.15f, 1.0f};
-        lit.color = engine::Color::red();
         lamp.setVisual(lit);
         lamp.setSharedMaterials({lights.emissionMaterial});
     }
@@ -85,7 +87,9 @@ void addGameplay(engine::GameObject& root) {
     child("ConeGlow", vehicle.ConeEffect->transform());
     vehicle.Lights = child("Lights", at);
     child(VehicleProperties::kAudioSourcesName, at);
-    root.addComponent<CarShadow>().ombrePlane = child("ShadowPlane", at).transform();
+    engine::GameObject& shadow = child("ShadowPlane", at);
+    addLook(shadow, engine::Shape::Plane, {2.3f, 1.0f, 4.8f}, palette::kShadow);
+    root.addComponent<CarShadow>().ombrePlane = shadow.transform();
     // Parked until the player gets in; the hand-over enables both.
     vehicle.setEnabled(false);
     root.addComponent<DriftPhysics>().setEnabled(false);
@@ -93,10 +97,11 @@ void addGameplay(engine::GameObject& root) {
     addBrakeLights(root);
 }
 
-void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
-    engine::buildVehicle(
-        root, engine::VehicleDef{
-                  .name = data.name, .mass = data.mass, .originHeight = kVehicleOriginHeight});
+void buildGarageVehicle(engine::GameObject& root, const VehicleData& data, engine::Color paint) {
+    engine::buildVehicle(root, engine::VehicleDef{.name = data.name,
+                                                  .mass = data.mass,
+                                                  .originHeight = kVehicleOriginHeight,
+                                                  .paint = paint});
     root.setTag("Vehicle");
     auto& controller = *root.getComponent<engine::VehicleController>();
     controller.tuning.maxEngineTorque = data.torque;
@@ -110,9 +115,11 @@ void buildGarageVehicle(engine::GameObject& root, const VehicleData& data) {
 
 }  // namespace
 
-engine::Template garageVehicleTemplate(const VehicleData& vehicle) {
-    return {vehicle.name,
-            [vehicle](engine::GameObject& root) { buildGarageVehicle(root, vehicle); }};
+engine::Template garageVehicleTemplate(const VehicleData& vehicle, std::size_t slot) {
+    const engine::Color paint = palette::pick(palette::kPlayerCars, slot);
+    return {vehicle.name, [vehicle, paint](engine::GameObject& root) {
+                buildGarageVehicle(root, vehicle, paint);
+            }};
 }
 
 }  // namespace content

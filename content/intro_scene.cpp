@@ -1,4 +1,5 @@
 #include "content/scene_builders.h"
+#include "content/title_card.h"
 #include "platform/engine/objects.h"
 #include "platform/video.h"
 #include "state/Introtomanu.h"
@@ -11,6 +12,8 @@ void buildIntroScene() {
     // Longer than the intro screen stays up: the screen cuts it off at 5 s.
     video.setClip({"studio_intro", 7.5f});
     screen.addComponent<Introtomanu>().Intro = video;
+    // What the screen shows while the intro plays (a video player has no picture of its own yet).
+    buildTitleCard("Studio", "presents");
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/checkpoint_chain.h"
 #include "content/garage_vehicle.h"
+#include "content/palette.h"
 #include "content/scene_parts.h"
 #include "driving/Rotateee.h"
 #include "gameplay/FW_LevelProperties.h"
@@ -18,12 +19,17 @@ engine::GameObject& buildZone(const ObjectiveData& objective, FW_LevelProperties
     engine::GameObject& zone = hiddenChild(name, &level.transform());
     zone.transform().setPosition(objective.points.front());
     // A marker above the place, turning about the world's up axis.
-    child("Marker", zone.transform(), {0, 3, 0}).addComponent<Rotateee>();
+    engine::GameObject& marker = child("Marker", zone.transform(), {0, 3, 0});
+    marker.addComponent<Rotateee>();
+    addLook(marker, engine::Shape::Box, {0.8f, 0.8f, 0.8f}, palette::kMarker);
     auto& step = zone.addComponent<ObjectiveZone>();
     step.kind = objective.kind == ObjectiveKind::Park ? ObjectiveZone::Kind::Park
                                                       : ObjectiveZone::Kind::Reach;
     step.radius = objective.radius;
     step.level = level;
+    const float across = 2.0f * objective.radius;
+    addLook(zone, engine::Shape::Cylinder, {across, 0.3f, across},
+            objective.kind == ObjectiveKind::Park ? palette::kParkZone : palette::kReachZone);
     return zone;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/game_content.h"
 #include "content/menu_bindings.h"
+#include "content/menu_look.h"
 #include "content/scene_builders.h"
 #include "content/scene_parts.h"
 #include "frontend/LockingManager.h"
@@ -66,6 +67,7 @@ class MenuBuilder {
             GameObject& root = buildWidget(canvas.root, nullptr);
             auto& drawn = root.addComponent<engine::ui::Canvas>();
             drawn.setSortingOrder(canvas.sortingOrder);
+            dressMenuCanvas(root);
         }
         for (const PendingBinding& pending : pending_) {
             for (const std::string& role : pending.data->roles) {

@@ -24,6 +24,13 @@ engine::Transform& pointAt(const std::string& name, engine::Transform* parent,
     return object.transform();
 }
 
+engine::Renderer& addLook(engine::GameObject& object, engine::Shape shape, engine::Vector3 size,
+                          engine::Color color) {
+    auto& renderer = object.addComponent<engine::Renderer>();
+    renderer.setVisual({.shape = shape, .size = size, .color = color, .mesh = {}});
+    return renderer;
+}
+
 engine::ui::Button& button(const std::string& name, engine::Transform& parent) {
     return child(name, parent).addComponent<engine::ui::Button>();
 }

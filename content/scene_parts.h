@@ -7,6 +7,8 @@
 #include "platform/engine/object.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/transform.h"
+#include "platform/math/color.h"
+#include "platform/rendering/renderer.h"
 #include "platform/ui/button.h"
 
 class IapPanel;
@@ -21,6 +23,9 @@ engine::GameObject& hiddenChild(const std::string& name, engine::Transform* pare
 // A named point with a heading, for start and exit points.
 engine::Transform& pointAt(const std::string& name, engine::Transform* parent,
                            engine::Vector3 position, float yaw);
+// Makes the object seen: its shape, size (in its own space) and colour.
+engine::Renderer& addLook(engine::GameObject& object, engine::Shape shape, engine::Vector3 size,
+                          engine::Color color);
 // A push button on its own child object.
 engine::ui::Button& button(const std::string& name, engine::Transform& parent);
 

@@ -1,4 +1,5 @@
 #include "content/scene_builders.h"
+#include "content/title_card.h"
 #include "frontend/Data.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
@@ -21,6 +22,7 @@ void buildSplashScreen() {
 void buildSplashScene(const MediationData& mediation, const MediationFactory& addController,
                       const std::string& storeAddress) {
     buildSplashScreen();
+    buildTitleCard("drive-game", "Loading...");
     buildSoundManager();
     buildEventSystem();
     engine::createObject("Data").addComponent<Data>();

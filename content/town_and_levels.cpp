@@ -18,6 +18,7 @@ constexpr IntRange kTrafficCars{0, 200};
 constexpr IntRange kReward{0, 1000000};   // coins
 constexpr IntRange kTimeLimit{1, 36000};  // seconds
 constexpr ListSize kBuildings{0, 2000};
+constexpr ListSize kRoads{0, 2000};
 constexpr ListSize kDoors{0, 500};
 constexpr ListSize kProps{0, 2000};
 constexpr ListSize kCoinRows{0, 500};
@@ -81,6 +82,7 @@ TownData readTown(const DataReader& town) {
     TownData data;
     data.groundSize = town.number("groundSize", kGroundSize);
     data.buildings = town.list<BlockData>("buildings", kBuildings, readBlock);
+    data.roads = town.list<BlockData>("roads", kRoads, readBlock);
     data.lake = readBlock(town.member("lake"));
     data.doors = town.list<Pose>("doors", kDoors, readPose);
     data.props = town.list<engine::Vector3>("props", kProps, readPoint);

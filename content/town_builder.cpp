@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/palette.h"
 #include "content/scene_layers.h"
 #include "content/scene_parts.h"
 #include "driving/MirrorReflectionNew.h"
@@ -31,10 +32,23 @@ engine::Vector3 raised(engine::Vector3 point, float height) {
 void buildBuildings(const TownData& town) {
     int n = 0;
     for (const BlockData& block : town.buildings) {
-        engine::buildBox({.name = "Building" + std::to_string(n++),
-                          .position = raised(block.centre, block.height / 2),
-                          .size = {block.width, block.height, block.depth},
-                          .layer = scene_layers::kBuildings});
+        engine::buildBox(
+            {.name = "Building" + std::to_string(n),
+             .position = raised(block.centre, block.height / 2),
+             .size = {block.width, block.height, block.depth},
+             .layer = scene_layers::kBuildings,
+             .color = palette::pick(palette::kBuildings, static_cast<std::size_t>(n))});
+        ++n;
+    }
+}
+
+// Seen only: the cars drive on the ground beneath.
+void buildRoads(const TownData& town) {
+    int n = 0;
+    for (const BlockData& road : town.roads) {
+        engine::GameObject& strip = engine::createObject("Road" + std::to_string(n++));
+        strip.transform().setPosition(raised(road.centre, 0.02f));
+        addLook(strip, engine::Shape::Plane, {road.width, 1.0f, road.depth}, palette::kRoad);
     }
 }
 
@@ -48,7 +62,8 @@ void buildShopWindow(const MirrorData& window) {
     glass.transform().setRotation(
         engine::Quaternion::lookRotation(engine::Vector3::down(), facing));
     auto& surface = glass.addComponent<engine::Renderer>();
-    surface.setVisual({.shape = engine::Shape::Quad,
+    // A plane faces along its object's up axis, which the mirror reflects in.
+    surface.setVisual({.shape = engine::Shape::Plane,
                        .size = {window.width, 0.02f, window.height},
                        .color = {0.75f, 0.85f, 0.9f, 1.0f},
                        .mesh = {}});
@@ -61,7 +76,8 @@ void buildLake(const BlockData& lake) {
     engine::buildBox({.name = "Water",
                       .position = raised(lake.centre, lake.height / 2),
                       .size = {lake.width, lake.height, lake.depth},
-                      .trigger = true})
+                      .trigger = true,
+                      .color = palette::kWater})
         .addComponent<Forwater>();
 }
 
@@ -73,7 +89,8 @@ void buildDoors(const TownData& town) {
         engine::GameObject& frame = engine::buildBox({.name = "Door" + std::to_string(n++),
                                                       .position = raised(door.position, 1.5f),
                                                       .size = {4, 3, 2},
-                                                      .trigger = true});
+                                                      .trigger = true,
+                                                      .color = palette::kDoor});
         frame.transform().setEulerAngles({0, door.yaw, 0});
         auto& opener = frame.addComponent<DoorControler>();
         opener.Door1 = n % 2 == 1;
@@ -88,11 +105,11 @@ void buildProps(const TownData& town) {
     for (const engine::Vector3& at : town.props) {
         engine::GameObject& prop = engine::buildBox({.name = "Prop" + std::to_string(n++),
                                                      .position = raised(at, 0.5f),
-                                                     .size = {0.6f, 1.0f, 0.6f}});
+                                                     .size = {0.6f, 1.0f, 0.6f},
+                                                     .color = palette::kProp});
         auto& reach = prop.addComponent<engine::BoxCollider>();
         reach.setTrigger(true);
         reach.setSize({1.6f, 1.6f, 1.6f});
-        prop.addComponent<engine::Renderer>();
         prop.addComponent<AddRigidbody>();
     }
 }
@@ -112,6 +129,7 @@ void buildCoins(const TownData& town) {
             auto& spin = child("Face", coin.transform()).addComponent<RotateObject>();
             spin.Rotation = {0, 1, 0};
             spin.rotationSpeed = kCoinSpin;
+            addLook(spin.gameObject(), engine::Shape::Box, {1.1f, 1.1f, 0.25f}, palette::kCoin);
         }
     }
 }
@@ -124,7 +142,10 @@ void buildTraffic(const TownData& town) {
     for (int i = 0; i < town.trafficCars; ++i) {
         const std::size_t at = static_cast<std::size_t>(i) * stops / town.trafficCars % stops;
         engine::GameObject& car = engine::spawnTrafficCar(
-            route, at, engine::VehicleDef{.name = "TrafficCar" + std::to_string(i)});
+            route, at,
+            engine::VehicleDef{
+                .name = "TrafficCar" + std::to_string(i),
+                .paint = palette::pick(palette::kTraffic, static_cast<std::size_t>(i))});
         car.setTag("AiCar");
     }
 }
@@ -132,7 +153,8 @@ void buildTraffic(const TownData& town) {
 }  // namespace
 
 void buildTown(const TownData& town) {
-    engine::buildGround(town.groundSize).setLayer(scene_layers::kTerrain);
+    engine::buildGround(town.groundSize, 0.0f, palette::kGrass).setLayer(scene_layers::kTerrain);
+    buildRoads(town);
     buildBuildings(town);
     for (const MirrorData& window : town.shopWindows) buildShopWindow(window);
     buildLake(town.lake);

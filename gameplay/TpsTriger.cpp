@@ -8,16 +8,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/vehicle/vehicle_controller.h"
 
-namespace {
-
-void ShowGetInButton(bool shown) {
-    if (GameControl* controls = GameControl::manager.get()) {
-        SetObjectActive(controls->getInVehicle, shown);
-    }
-}
-
-}  // namespace
-
 // A handle on something without a vehicle controller offers nothing.
 void TpsTriger::onTriggerStay(engine::Collider& other) {
     if (!other.compareTag(Tags::Carhandle)) return;
@@ -27,9 +17,20 @@ void TpsTriger::onTriggerStay(engine::Collider& other) {
     GameManager* vehicles = GameManager::Instance.get();
     if (!owner || !vehicles) return;
     vehicles->CurrentCar = owner->gameObject();
-    ShowGetInButton(true);
+    Offer(true);
 }
 
 void TpsTriger::onTriggerExit(engine::Collider& other) {
-    if (other.compareTag(Tags::Carhandle)) ShowGetInButton(false);
+    if (other.compareTag(Tags::Carhandle)) Offer(false);
+}
+
+void TpsTriger::onDisable() {
+    if (offering_) Offer(false);
+}
+
+void TpsTriger::Offer(bool shown) {
+    offering_ = shown;
+    if (GameControl* controls = GameControl::manager.get()) {
+        SetObjectActive(controls->getInVehicle, shown);
+    }
 }

@@ -40,6 +40,12 @@ class Material {
     Vector2 textureScale(std::string_view property) const;
     bool setTextureScale(std::string_view property, Vector2 scale);
 
+    // Calls visit(property, texture) for every slot, in property-name order.
+    template <class Visit>
+    void forEachTexture(Visit&& visit) const {
+        for (const auto& [property, held] : slots_) visit(property, held.texture);
+    }
+
     std::shared_ptr<const Texture> mainTexture() const { return texture(kMainTexture); }
     void setMainTexture(std::shared_ptr<const Texture> texture);
     Vector2 mainTextureOffset() const { return textureOffset(kMainTexture); }

@@ -4,6 +4,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/rendering/renderer.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,12 @@ void addBody(GameObject& object, const ShapeDef& def) {
     body.setKinematic(def.kinematic);
 }
 
+void addLook(GameObject& object, const ShapeDef& def, Shape shape, Vector3 size) {
+    if (!def.color) return;
+    object.addComponent<Renderer>().setVisual(
+        {.shape = shape, .size = size, .color = *def.color, .mesh = {}});
+}
+
 }  // namespace
 
 GameObject& buildBox(const ShapeDef& def) {
@@ -32,6 +39,7 @@ GameObject& buildBox(const ShapeDef& def) {
     collider.setSize(def.size);
     collider.setTrigger(def.trigger);
     addBody(object, def);
+    addLook(object, def, Shape::Box, def.size);
     return object;
 }
 
@@ -41,12 +49,15 @@ GameObject& buildSphere(const ShapeDef& def) {
     collider.setRadius(def.size.x * 0.5f);
     collider.setTrigger(def.trigger);
     addBody(object, def);
+    addLook(object, def, Shape::Sphere, Vector3::one() * def.size.x);
     return object;
 }
 
-GameObject& buildGround(float size, float height) {
-    return buildBox(
-        {.name = "Ground", .position = {0.0f, height - 0.5f, 0.0f}, .size = {size, 1.0f, size}});
+GameObject& buildGround(float size, float height, std::optional<Color> color) {
+    return buildBox({.name = "Ground",
+                     .position = {0.0f, height - 0.5f, 0.0f},
+                     .size = {size, 1.0f, size},
+                     .color = color});
 }
 
 }  // namespace engine

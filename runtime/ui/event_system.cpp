@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_area.h"
 #include "platform/ui/slider.h"
+#include "platform/vehicle/driving_controls.h"
 
 namespace engine::ui {
 namespace {
@@ -23,7 +24,8 @@ constexpr Vector2 kDefaultResolution{1920.0f, 1080.0f};
 
 bool isPointerTarget(const Widget& widget) {
     if (dynamic_cast<const Button*>(&widget) || dynamic_cast<const Slider*>(&widget) ||
-        dynamic_cast<const PointerArea*>(&widget)) {
+        dynamic_cast<const PointerArea*>(&widget) || dynamic_cast<const DrivingButton*>(&widget) ||
+        dynamic_cast<const SteeringWheel*>(&widget) || dynamic_cast<const InputField*>(&widget)) {
         return true;
     }
     const auto* image = dynamic_cast<const Image*>(&widget);
@@ -38,6 +40,12 @@ bool passesPointerThrough(const GameObject& object) {
         }
     }
     return false;
+}
+
+// How far along the widget's width the point lies, 0 to 1.
+float along(const Widget& widget, Vector2 at) {
+    const Rect rect = EventSystem::screenRect(widget);
+    return rect.size.x > 0.0f ? clamp01((at.x - rect.min.x) / rect.size.x) : 0.5f;
 }
 
 // Canvas pixels per screen pixel, on each axis.
@@ -118,29 +126,58 @@ void EventSystem::press(Vector2 at) {
     last_ = at;
     Widget* target = targetAt(at);
     pressed_ = target;
+    if (InputField* field = focused_.get(); field && field != target) {
+        focused_ = nullptr;
+        field->endEdit();
+    }
     if (!target || !CanvasGroup::allowsInteraction(target->gameObject())) return;
     if (auto* area = dynamic_cast<PointerArea*>(target)) area->onPointerDown.invoke();
+    if (auto* pedal = dynamic_cast<DrivingButton*>(target)) pedal->setPressing(true);
+    if (auto* field = dynamic_cast<InputField*>(target); field && field->interactable()) {
+        focused_ = field;
+    }
+    drag(at);
 }
 
 void EventSystem::drag(Vector2 at) {
-    auto* slider = dynamic_cast<Slider*>(pressed_.get());
-    if (!slider || !slider->isActiveAndEnabled() || !slider->interactable()) return;
-    if (!CanvasGroup::allowsInteraction(slider->gameObject())) return;
-    const Rect rect = screenRect(*slider);
-    const float along = rect.size.x > 0.0f ? clamp01((at.x - rect.min.x) / rect.size.x) : 0.0f;
-    slider->setValue(lerpUnclamped(slider->minValue(), slider->maxValue(), along));
+    Widget* target = pressed_.get();
+    if (!target || !target->isActiveAndEnabled()) return;
+    if (!CanvasGroup::allowsInteraction(target->gameObject())) return;
+    if (auto* slider = dynamic_cast<Slider*>(target); slider && slider->interactable()) {
+        slider->setValue(lerpUnclamped(slider->minValue(), slider->maxValue(), along(*slider, at)));
+    } else if (auto* wheel = dynamic_cast<SteeringWheel*>(target)) {
+        wheel->setInput(along(*wheel, at) * 2.0f - 1.0f);
+    }
 }
 
 void EventSystem::release(Vector2 at) {
     tracking_ = false;
     Widget* target = pressed_.get();
-    pressed_ = nullptr;
+    letGo();
     if (!target) return;
     if (auto* area = dynamic_cast<PointerArea*>(target)) {
         area->onPointerUp.invoke();
     } else if (auto* button = dynamic_cast<Button*>(target); button && targetAt(at) == button) {
         button->click();
     }
+}
+
+void EventSystem::letGo() {
+    Widget* target = pressed_.get();
+    pressed_ = nullptr;
+    if (auto* pedal = dynamic_cast<DrivingButton*>(target)) pedal->setPressing(false);
+    if (auto* wheel = dynamic_cast<SteeringWheel*>(target)) wheel->setInput(0.0f);
+}
+
+void EventSystem::onDisable() {
+    tracking_ = false;
+    letGo();
+}
+
+void EventSystem::endEditing() {
+    InputField* field = focused_.get();
+    focused_ = nullptr;
+    if (field) field->endEdit();
 }
 
 void EventSystem::writeAxes(Vector2 moved) {

@@ -2,11 +2,39 @@
 
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/rendering/renderer.h"
 #include "platform/vehicle/vehicle_camera_settings.h"
 #include "platform/vehicle/vehicle_controller.h"
 
 namespace engine {
 namespace {
+
+constexpr Color kTyre{0.08f, 0.08f, 0.09f, 1.0f};
+constexpr Color kGlass{0.16f, 0.2f, 0.26f, 1.0f};
+constexpr float kTyreWidth = 0.26f;
+
+void look(GameObject& object, Shape shape, Vector3 size, Color color) {
+    object.addComponent<Renderer>().setVisual(
+        {.shape = shape, .size = size, .color = color, .mesh = {}});
+}
+
+// The tyre's axle is the wheel's x axis: a cylinder stood on its side.
+void addTyre(Transform& visual, const VehicleDef& def) {
+    GameObject& tyre = createObject("Tyre", &visual);
+    tyre.transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    const float diameter = 2.0f * def.wheelRadius;
+    look(tyre, Shape::Cylinder, {diameter, kTyreWidth, diameter}, kTyre);
+}
+
+void addBody(GameObject& chassis, const VehicleDef& def) {
+    look(chassis, Shape::Box, def.chassisSize, def.paint);
+    GameObject& cabin = createObject("Cabin", &chassis.transform());
+    const Vector3 size{def.chassisSize.x * 0.86f, def.chassisSize.y * 0.8f,
+                       def.chassisSize.z * 0.48f};
+    cabin.transform().setLocalPosition(
+        {0.0f, (def.chassisSize.y + size.y) * 0.5f, -def.chassisSize.z * 0.06f});
+    look(cabin, Shape::Box, size, kGlass);
+}
 
 // Where a wheel's suspension top sits so that, loaded by a quarter of the car,
 // the tyre just touches the ground line.
@@ -22,7 +50,7 @@ WheelCollider& addWheel(Transform& wheels, const char* name, Vector3 at, const V
     auto& collider = wheel.addComponent<WheelCollider>();
     collider.radius = def.wheelRadius;
     collider.suspensionDistance = def.suspensionDistance;
-    createObject("Visual", &wheel.transform());
+    addTyre(createObject("Visual", &wheel.transform()).transform(), def);
     return collider;
 }
 
@@ -40,6 +68,7 @@ GameObject& buildVehicle(GameObject& root, const VehicleDef& def) {
     chassis.transform().setLocalPosition(
         {0.0f, ground + def.chassisClearance + def.chassisSize.y * 0.5f, 0.0f});
     chassis.addComponent<BoxCollider>().setSize(def.chassisSize);
+    addBody(chassis, def);
 
     GameObject& wheels = createObject("Wheels", &root.transform());
     const float x = def.track * 0.5f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/objects.h"
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
 
 namespace engine {
@@ -23,14 +24,17 @@ struct VehicleDef {
     float wheelRadius = 0.34f;
     float suspensionDistance = 0.2f;
     float originHeight = 0.0f;
+    Color paint{0.75f, 0.1f, 0.1f, 1.0f};
 };
 
 // A complete drivable car:
 //   <name>       RigidBody, VehicleController, VehicleCameraSettings
-//     Chassis    BoxCollider
+//     Chassis    BoxCollider, Renderer (the body, in its paint)
+//       Cabin    Renderer (the glasshouse)
 //     Wheels
 //       FrontLeft, FrontRight, RearLeft, RearRight   WheelCollider
-//         Visual (each wheel's first child)
+//         Visual (each wheel's first child; the wheel turns and spins it)
+//           Tyre Renderer
 GameObject& buildVehicle(GameObject& root, const VehicleDef& def);
 Template vehicleTemplate(VehicleDef def = {});
 // One line for tests and content: builds the car at a place and heading.

@@ -36,6 +36,21 @@ TEST_F(GetInProximity, StandingAtAHandlePicksItsVehicleAndOffersTheButtonUntilLe
     EXPECT_EQ(manager().CurrentCar, car.get()) << "kept for the get-in";
 }
 
+// Getting in deactivates the character at the handle: the end of that contact
+// reaches only the vehicle, yet the offer must go with the character.
+TEST_F(GetInProximity, GettingInTakesTheOfferBackAndGettingOutAwayLeavesItDown) {
+    walkTo(handle->transform().position() + Vector3{0, -0.4f, 0});
+    ASSERT_TRUE(shown(button));
+    manager().GetInVehicle();
+    milliseconds(100);
+    ASSERT_EQ(manager().TpsStatus, PlayerStatus::CarDriving);
+    EXPECT_FALSE(shown(button)) << "no get-in button while driving";
+    seconds(3.0);
+    manager().GetOutVehicle();
+    walkTo({-20, 0.1f, 0});
+    EXPECT_FALSE(shown(button));
+}
+
 TEST_F(GetInProximity, NothingIsOfferedWithoutTheCharactersInputOrAVehicleAtTheHandle) {
     GameObject& loose = createObject("LooseHandle");
     loose.setTag("Carhandle");

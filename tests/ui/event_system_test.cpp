@@ -11,8 +11,10 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/pointer_area.h"
 #include "platform/ui/slider.h"
+#include "platform/vehicle/driving_controls.h"
 #include "support/game_test.h"
 
 namespace {
@@ -130,6 +132,44 @@ TEST_F(EventSystemTest, ADragMovesTheTouchAxesAndTheSliderFollowsItsPointer) {
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);
     services.pointer.release();
     frames(1);
+}
+
+// The driving controls on a phone: a pedal held under the finger, the wheel
+// turned by it; and a text field that keeps the typing until a press elsewhere.
+TEST_F(EventSystemTest, PedalsAreHeldTheWheelFollowsAndAFieldKeepsTheFocus) {
+    engine::GameObject& hud = engine::createObject("Hud");
+    hud.addComponent<ui::Canvas>().setSortingOrder(2);
+    auto& gas = widget<engine::DrivingButton>("Gas", hud, {700, -400}, {200, 200});
+    auto& wheel = widget<engine::SteeringWheel>("Wheel", hud, {-700, -400}, {400, 200});
+    auto& field = widget<ui::InputField>("Name", hud, {0, 400}, {400, 100});
+    std::vector<std::string> ended;
+    field.onEndEdit.addListener([&](const std::string& text) { ended.push_back(text); });
+    frames(1);
+
+    services.pointer.press(screen(700, -400));
+    frames(2);
+    EXPECT_TRUE(gas.pressing()) << "held while the pointer is down";
+    services.pointer.release();
+    frames(1);
+    EXPECT_FALSE(gas.pressing());
+
+    services.pointer.press(screen(-800, -400));
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel.input(), -0.5f);
+    services.pointer.moveTo(screen(-500, -400));
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel.input(), 1.0f) << "full lock past the wheel's edge";
+    services.pointer.release();
+    frames(1);
+    EXPECT_FLOAT_EQ(wheel.input(), 0.0f) << "let go to the middle";
+
+    tap(screen(0, 400));
+    EXPECT_EQ(engine::findFirstObjectOfType<ui::EventSystem>()->focusedField(), &field);
+    tap(screen(0, 400));
+    EXPECT_TRUE(ended.empty()) << "a press on the field itself keeps it";
+    tap(screen(600, 400));
+    EXPECT_EQ(ended, std::vector<std::string>{""});
+    EXPECT_EQ(engine::findFirstObjectOfType<ui::EventSystem>()->focusedField(), nullptr);
 }
 
 TEST_F(EventSystemTest, ASmallerScreenShowsTheCanvasScaledToIt) {
