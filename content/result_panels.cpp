@@ -15,53 +15,24 @@
 namespace content {
 namespace {
 
-using engine::Vector2;
-
 // A pause between count steps: the reward's three take 0.15 s, the balance's
 // thirty 1.5 s.
 constexpr float kCountRate = 0.05f;
 const engine::AudioClip kTick{"coins_count", 0.1f};
-const Vector2 kScreen{1920, 1080};
-const Vector2 kButtonSize{340, 120};
 
-engine::ui::ScreenRect placed(Vector2 at, Vector2 size) {
-    return {{0.5f, 0.5f}, at, size, {0.5f, 0.5f}};
-}
-
-engine::ui::Text& text(const std::string& name, engine::Transform& parent, Vector2 at,
-                       const std::string& shown) {
+engine::ui::Text& text(const std::string& name, engine::Transform& parent) {
     auto& made = child(name, parent).addComponent<engine::ui::Text>();
-    made.setRect(placed(at, {420, 90}));
-    made.setText(shown);
+    made.setText("0");
     return made;
 }
 
-// A button at its place on the panel, with its label.
-engine::ui::Button& labelled(const std::string& name, engine::Transform& parent, Vector2 at,
-                             const std::string& label) {
-    engine::ui::Button& made = button(name, parent);
-    made.setRect(placed(at, kButtonSize));
-    text("Label", made.transform(), {}, label).setRect(placed({}, kButtonSize));
-    return made;
-}
-
-// The panel over the whole screen (it takes the taps), its title, the counter's
-// two texts with their labels, its tick, and the group of buttons the count
-// shows at its end.
-MoneyCounterAdd& resultPanel(engine::GameObject& panel, const std::string& title,
-                             const std::string& buttons) {
-    auto& backdrop = panel.addComponent<engine::ui::Image>();
-    backdrop.setRect(placed({}, kScreen));
-    backdrop.setBlocksPointer(true);
+// The counter with its two texts and its tick, and the group of buttons the
+// count shows at its end. Where each part sits is the HUD's layout (hud_layout.h).
+MoneyCounterAdd& resultPanel(engine::GameObject& panel, const std::string& buttons) {
     engine::Transform& at = panel.transform();
-    text("Title", at, {0, 360}, title);
-    text("RewardLabel", at, {-220, 120}, "Reward");
-    text("BalanceLabel", at, {-220, 20}, "Coins");
-
     auto& counter = panel.addComponent<MoneyCounterAdd>();
     counter.rate = kCountRate;
-    counter.rewradMoneyText = {text("RewardText", at, {220, 120}, "0"),
-                               text("BalanceText", at, {220, 20}, "0")};
+    counter.rewradMoneyText = {text("RewardText", at), text("BalanceText", at)};
     counter.coinsSource = panel.addComponent<engine::AudioSource>();
     counter.coinsCountSound = kTick;
     counter.AllButton = hiddenChild(buttons, &at);
@@ -72,31 +43,26 @@ MoneyCounterAdd& resultPanel(engine::GameObject& panel, const std::string& title
 
 void buildResultPanels(UiManagerObject& hud, IapPanel& offers, engine::Transform& at) {
     hud.Complete = hiddenChild("Complete", &at);
-    MoneyCounterAdd& complete = resultPanel(*hud.Complete, "Level complete", "CompleteButtons");
-    engine::Transform& stars = child("Stars", hud.Complete->transform()).transform();
-    stars.gameObject().addComponent<engine::ui::Image>().setRect(placed({0, 240}, {360, 110}));
-    stars.gameObject().setActive(false);
-    complete.startsObj = stars.gameObject();
-    engine::ui::Button& doubled =
-        labelled("DoubleRewardButton", hud.Complete->transform(), {0, -120}, "2X reward (video)");
-    complete.DoubleRewardBtn = doubled.gameObject();
+    engine::Transform& complete = hud.Complete->transform();
+    MoneyCounterAdd& completed = resultPanel(*hud.Complete, "CompleteButtons");
+    engine::GameObject& stars = child("Stars", complete);
+    stars.addComponent<engine::ui::Image>();
+    stars.setActive(false);
+    completed.startsObj = stars;
+    engine::ui::Button& doubled = button("DoubleRewardButton", complete);
+    completed.DoubleRewardBtn = doubled.gameObject();
     offerOnTap(doubled, offers, Data::kDoubleLevelReward);
-    engine::Transform& completeButtons = complete.AllButton->transform();
-    onTap(labelled("NextButton", completeButtons, {220, -300}, "Next"), hud,
-          &UiManagerObject::Next);
-    onTap(labelled("HomeButton", completeButtons, {-220, -300}, "Home"), hud,
-          &UiManagerObject::Home);
+    engine::Transform& completeButtons = completed.AllButton->transform();
+    onTap(button("NextButton", completeButtons), hud, &UiManagerObject::Next);
+    onTap(button("HomeButton", completeButtons), hud, &UiManagerObject::Home);
 
     hud.Fail = hiddenChild("Fail", &at);
-    MoneyCounterAdd& fail = resultPanel(*hud.Fail, "Level failed", "FailButtons");
-    fail.isFail = true;
-    offerOnTap(
-        labelled("CoinsOfferButton", hud.Fail->transform(), {0, -120}, "+1000 coins (video)"),
-        offers, Data::kMoreCoins);
-    engine::Transform& failButtons = fail.AllButton->transform();
-    onTap(labelled("RestartButton", failButtons, {220, -300}, "Restart"), hud,
-          &UiManagerObject::Restart);
-    onTap(labelled("HomeButton", failButtons, {-220, -300}, "Home"), hud, &UiManagerObject::Home);
+    MoneyCounterAdd& failed = resultPanel(*hud.Fail, "FailButtons");
+    failed.isFail = true;
+    offerOnTap(button("CoinsOfferButton", hud.Fail->transform()), offers, Data::kMoreCoins);
+    engine::Transform& failButtons = failed.AllButton->transform();
+    onTap(button("RestartButton", failButtons), hud, &UiManagerObject::Restart);
+    onTap(button("HomeButton", failButtons), hud, &UiManagerObject::Home);
 }
 
 }  // namespace content
