@@ -25,8 +25,11 @@ constexpr double kMenuSettle = 1.0;
 constexpr double kFreeSeconds = 60.0;
 // A level's timer fails it at its limit; this much more and the session gives up.
 constexpr double kLevelGrace = 30.0;
-// Time for the result panel to pay out before the summary reads the coins.
-constexpr double kResultSettle = 2.0;
+// The result panel pays as it opens and counts up for about two seconds; a
+// doubled reward may wait for its ad. The session gives the panel this long at
+// most, then a moment more before the summary reads the coins.
+constexpr double kResultLimit = 45.0;
+constexpr double kResultSettle = 0.5;
 
 // Laps round the blocks south of the free-mode start.
 const std::vector<engine::Vector3> kFreeRound{{50, 0, -150}, {150, 0, -150}, {150, 0, -50},
@@ -52,7 +55,10 @@ SessionPlan::SessionPlan(HeadlessOptions chosen, const content::GameContent& con
 
 GameSession::GameSession(engine::Engine& engine, const engine::StandInServices& services,
                          SessionPlan plan)
-    : engine_(engine), plan_(std::move(plan)), timeline_(services.analytics, services.toast) {
+    : engine_(engine),
+      plan_(std::move(plan)),
+      timeline_(services.analytics, services.toast),
+      result_(services.toast, services.application, plan_.options.autoplay) {
     if (plan_.options.orderVehicle) phone_.emplace(*plan_.options.orderVehicle, services.toast);
 }
 
@@ -98,6 +104,7 @@ content::MediationFactory GameSession::mediation() {
 bool GameSession::frame() {
     if (phone_) phone_->poll(sessionTime());
     if (plan_.options.autoplay) pilot_.drive();
+    result_.poll(sessionTime());
     engine_.advance(kFrame);
     timeline_.poll();
     transitions_.poll();
@@ -135,6 +142,14 @@ bool GameSession::storeChoices() const {
     return true;
 }
 
+bool GameSession::settleResult() {
+    const double until = sessionTime() + kResultLimit;
+    while (!result_.settled() && sessionTime() < until) {
+        if (!frame()) return false;
+    }
+    return settle(kResultSettle);
+}
+
 std::optional<GameSession::Result> GameSession::outcome() const {
     const UiManagerObject* hud = UiManagerObject::instance.get();
     if (!hud) return std::nullopt;
@@ -151,7 +166,7 @@ GameSession::Result GameSession::play() {
     while (sessionTime() - start < limit) {
         if (!frame()) return Result::Stopped;
         if (const std::optional<Result> result = outcome()) {
-            return settle(kResultSettle) ? *result : Result::Stopped;
+            return settleResult() ? *result : Result::Stopped;
         }
     }
     return plan_.options.free ? Result::Finished : Result::Unfinished;

@@ -6,6 +6,7 @@
 #include "app/autopilot.h"
 #include "app/headless.h"
 #include "app/phone_order.h"
+#include "app/result_panel_player.h"
 #include "app/scene_transitions.h"
 #include "app/session_timeline.h"
 #include "content/game_content.h"
@@ -29,7 +30,8 @@ struct SessionPlan {
 };
 
 // One headless session: the boot to the menu, the menu's hand-off through the
-// stored choices, then the gameplay scene until the level ends or the time is up.
+// stored choices, then the gameplay scene until the level ends (and its result
+// panel has paid, our autopilot doubling the reward when it can) or the time is up.
 class GameSession {
   public:
     GameSession(engine::Engine& engine, const engine::StandInServices& services, SessionPlan plan);
@@ -50,6 +52,8 @@ class GameSession {
     bool frame();
     // Frames until `seconds` of session time have passed or a stop signal comes.
     bool settle(double seconds);
+    // Frames while the result panel counts up and its player settles, then a moment more.
+    bool settleResult();
     // The timeline's "session" line: what this session plays.
     nlohmann::json sessionDetails() const;
     // Prints the summary and puts it on the timeline.
@@ -61,4 +65,5 @@ class GameSession {
     SessionTimeline timeline_;
     Autopilot pilot_;
     std::optional<PhoneOrder> phone_;
+    ResultPanelPlayer result_;
 };

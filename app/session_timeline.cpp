@@ -10,7 +10,9 @@
 #include "driving/DriftPhysics.h"
 #include "frontend/Data.h"
 #include "frontend/MainMenu.h"
+#include "frontend/MoneyCounterAdd.h"
 #include "frontend/PlayerSelection.h"
+#include "frontend/StoreScript.h"
 #include "gameplay/CheckpointController.h"
 #include "gameplay/GameControl.h"
 #include "gameplay/LevelManager.h"
@@ -111,6 +113,16 @@ void SessionTimeline::pollPanels() {
         GameControl::manager ? GameControl::manager->getInVehicle
                              : engine::Ref<engine::GameObject>{}};
     pollShown(panels);
+    pollResultPanels(*hud);
+}
+
+// The result panels' buttons, which show once the coins are counted, and the
+// double-reward offer.
+void SessionTimeline::pollResultPanels(const UiManagerObject& hud) {
+    for (const auto& panel : {hud.Complete, hud.Fail}) {
+        const auto* counter = panel ? panel->getComponent<MoneyCounterAdd>() : nullptr;
+        if (counter) pollShown({counter->AllButton, counter->DoubleRewardBtn});
+    }
 }
 
 // The menu scene's canvases and its dialogs.
@@ -128,6 +140,8 @@ void SessionTimeline::pollMenuPanels() {
     if (const auto* daily = engine::findFirstObjectOfType<engine::DailyRewardScreen>()) {
         panels.push_back(daily->panel);
     }
+    // The store, once it has been opened.
+    if (StoreScript* store = StoreScript::instance.get()) panels.emplace_back(&store->gameObject());
     pollShown(panels);
 }
 

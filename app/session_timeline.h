@@ -18,6 +18,7 @@ class RecordingAnalytics;
 class ToastStandIn;
 }  // namespace engine
 class DriftPhysics;
+class UiManagerObject;
 
 // What the ad network and the package did in a session, for its summary.
 struct AdTally {
@@ -63,6 +64,7 @@ class SessionTimeline {
     void pollScene();
     void pollPanels();
     void pollMenuPanels();
+    void pollResultPanels(const UiManagerObject& hud);
     void pollShown(const std::vector<engine::Ref<engine::GameObject>>& panels);
     void pollObjectives();
     void pollCoins();

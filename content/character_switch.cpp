@@ -96,7 +96,6 @@ void bindButtons(SlectionManger& panel, engine::Transform& openAt) {
               [pick](SlectionManger& live) { live.ChracterSlection(pick); });
     }
     engine::Transform& at = panel.transform();
-    onTap(button("SwitchButton", at), panel, &SlectionManger::Offpanel);
     onTap(button("VideoSwitchButton", at), panel, &SlectionManger::ShowRewardedSwitch);
     onTap(button("CloseButton", at), panel, &SlectionManger::Closepanel);
     onTap(button("MoreGamesButton", at), panel, &SlectionManger::MoreGamesEvent);

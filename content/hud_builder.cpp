@@ -3,9 +3,13 @@
 #include <string>
 
 #include "ads/RectBannerHandler.h"
+#include "content/result_panels.h"
 #include "content/scene_parts.h"
 #include "driving/SetBehaviourState.h"
 #include "driving/fpsDisplay.h"
+#include "frontend/CoinBar.h"
+#include "frontend/Data.h"
+#include "frontend/IapPanel.h"
 #include "gameplay/Countdowntimer.h"
 #include "gameplay/ExtraTimeOffer.h"
 #include "gameplay/GameControl.h"
@@ -49,9 +53,8 @@ void buildHorn(engine::Transform& set) {
 
 // Pedals, steering buttons and the steering wheel, handed to the vehicles by
 // the driving buttons' component; the nitro button, the nitrous gauge and its
-// charges beside them. The ad offer for more charges is the reward
-// dispatcher's to bind.
-void buildDrivingControls(UiManagerObject& hud, engine::Transform& set) {
+// charges beside them, and the rewarded offer of more charges once they are used up.
+void buildDrivingControls(UiManagerObject& hud, IapPanel& offers, engine::Transform& set) {
     auto& controls = set.gameObject().addComponent<RCCButtons_Newe>();
     controls.raceButton = widget<engine::DrivingButton>("RaceButton", set);
     controls.brakeButton = widget<engine::DrivingButton>("BrakeButton", set);
@@ -62,16 +65,20 @@ void buildDrivingControls(UiManagerObject& hud, engine::Transform& set) {
     onTap(button("NitroButton", set), controls, [](RCCButtons_Newe& nitro) { nitro.setNos(true); });
     hud.NosFiller = widget<engine::ui::Image>("NosFiller", set);
     hud.NosCountText = widget<engine::ui::Text>("NosCountText", set);
-    hud.NosButton = hiddenChild("NosButton", &set);
+    engine::ui::Button& refill = button("NosButton", set);
+    offerOnTap(refill, offers, Data::kNitrousRefill);
+    hud.NosButton = refill.gameObject();
+    hud.NosButton->setActive(false);
     buildHorn(set);
 }
 
-void buildControlSets(UiManagerObject& hud, GetInOutButtons& switches, engine::Transform& at) {
+void buildControlSets(UiManagerObject& hud, GetInOutButtons& switches, IapPanel& offers,
+                      engine::Transform& at) {
     hud.panels.CarControle = child("CarControle", at);
     engine::Transform& driving = hud.panels.CarControle->transform();
     onTap(button("GetOutButton", driving), switches, &GetInOutButtons::GetOut);
     onTap(button("PauseButton", driving), hud, &UiManagerObject::ShowPause);
-    buildDrivingControls(hud, driving);
+    buildDrivingControls(hud, offers, driving);
     hud.panels.CarControle->setActive(false);
 
     hud.panels.TpsControle = child("TpsControle", at);
@@ -88,7 +95,7 @@ void buildGetIn(GetInOutButtons& switches, engine::Transform& at) {
     engine::createObject("GameControl").addComponent<GameControl>().getInVehicle = getIn;
 }
 
-void buildResultPanels(UiManagerObject& hud, engine::Transform& at) {
+void buildPanels(UiManagerObject& hud, engine::Transform& at) {
     hud.ObjectivePannel = hiddenChild("ObjectivePannel", &at);
     engine::Transform& objective = hud.ObjectivePannel->transform();
     hud.ObjectiveText = widget<engine::ui::Text>("ObjectiveText", objective);
@@ -107,13 +114,6 @@ void buildResultPanels(UiManagerObject& hud, engine::Transform& at) {
     onTap(button("HomeButton", pause), hud, &UiManagerObject::Home);
     onTap(button("RateUsButton", pause), hud, &UiManagerObject::OnRateusPanel);
 
-    hud.Complete = hiddenChild("Complete", &at);
-    onTap(button("NextButton", hud.Complete->transform()), hud, &UiManagerObject::Next);
-    onTap(button("HomeButton", hud.Complete->transform()), hud, &UiManagerObject::Home);
-    hud.Fail = hiddenChild("Fail", &at);
-    onTap(button("RestartButton", hud.Fail->transform()), hud, &UiManagerObject::Restart);
-    onTap(button("HomeButton", hud.Fail->transform()), hud, &UiManagerObject::Home);
-
     hud.Loading = hiddenChild("Loading", &at);
     child("SceneLoader", hud.Loading->transform()).addComponent<engine::SceneLoader>();
 }
@@ -131,9 +131,15 @@ void buildPhone(UiManagerObject& hud, GameManager& vehicles, engine::Transform& 
     onTap(open, hud, &UiManagerObject::Mob_On);
 }
 
-void buildNotices(UiManagerObject& hud, engine::Transform& at) {
+// The out-of-fuel panel refuels for coins, the balance beside it, or by video.
+void buildNotices(UiManagerObject& hud, IapPanel& offers, engine::Transform& at) {
     hud.OutOfFuel = hiddenChild("OutOfFuel", &at);
-    onTap(button("RefuelButton", hud.OutOfFuel->transform()), hud, &UiManagerObject::FillFuelTank);
+    engine::Transform& fuel = hud.OutOfFuel->transform();
+    onTap(button("RefuelButton", fuel), hud, &UiManagerObject::FillFuelTank);
+    offerOnTap(button("FuelVideoButton", fuel), offers, Data::kFullTank);
+    engine::GameObject& balance = child("CoinBar", fuel);
+    balance.addComponent<engine::ui::Text>();
+    balance.addComponent<CoinBar>();
     hud.error = hiddenChild("error", &at);
     hud.fuelBar = widget<engine::ui::Image>("fuelBar", at);
     hud.AdBrakepanel = hiddenChild("AdBrakepanel", &at);
@@ -181,12 +187,14 @@ UiManagerObject& buildHud(const HudDef& def, GameManager& vehicles) {
     engine::Transform& at = root.transform();
     auto& hud = root.addComponent<UiManagerObject>();
     auto& switches = root.addComponent<GetInOutButtons>();
+    auto& offers = root.addComponent<IapPanel>();
     hud.TotalLevels = def.totalLevels;
-    buildControlSets(hud, switches, at);
+    buildControlSets(hud, switches, offers, at);
     buildGetIn(switches, at);
-    buildResultPanels(hud, at);
+    buildPanels(hud, at);
+    buildResultPanels(hud, offers, at);
     buildPhone(hud, vehicles, at);
-    buildNotices(hud, at);
+    buildNotices(hud, offers, at);
     buildTimer(hud, def, at);
     buildFrameReadout(at);
     return hud;

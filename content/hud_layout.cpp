@@ -77,6 +77,14 @@ constexpr ScreenRect under(float gap, Vector2 size) {
 constexpr ScreenRect row(int n) {
     return corner({0.5f, 0.5f}, {0, 80.0f - 140.0f * static_cast<float>(n)}, {420, 120});
 }
+// A result panel's count, `height` above the middle; and its buttons, in a row
+// at the foot, to the right (side 1) or the left (side -1) of the middle.
+constexpr ScreenRect counted(float height) {
+    return corner({0.5f, 0.5f}, {0, height}, {420, 90});
+}
+constexpr ScreenRect resultButton(int side) {
+    return corner({0.5f, 0.5f}, {230.0f * static_cast<float>(side), -260}, {420, 120});
+}
 
 // Parents before their children: a child is placed inside its parent's rectangle.
 const std::vector<Part> kHudParts{
@@ -113,6 +121,9 @@ const std::vector<Part> kHudParts{
      52},
     {"NosFiller", Look::Bar, corner({1, 0}, {-310, 290}, {210, 34}), kNitrous},
     {"NosCountText", Look::Text, corner({1, 0}, {-530, 280}, {100, 60}), kNitrous, "", 44},
+    // Up once the charges are used: more for a rewarded ad.
+    {"NosButton", Look::Button, corner({1, 0}, {-530, 360}, {210, 130}), kNitrousFace, "NITRO (ad)",
+     34},
     // Panels.
     {"ObjectivePannel", Look::Dialog, corner({0.5f, 0.5f}, {0, -70}, {1200, 480}), kCard,
      "OBJECTIVE", 44},
@@ -125,16 +136,30 @@ const std::vector<Part> kHudParts{
     {"Pause/RestartButton", Look::Button, row(1), kAction, "RESTART", 52},
     {"Pause/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
     {"Pause/RateUsButton", Look::Button, row(3), kPedal, "RATE US", 44},
+    // The result panels: the counter's reward and balance, the rewarded offer,
+    // and the buttons the count shows at its end.
     {"Complete", Look::Dialog, fullScreen(), kDim, "LEVEL COMPLETE", 110},
-    {"Complete/NextButton", Look::Button, row(1), kGo, "NEXT", 56},
-    {"Complete/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
+    {"Complete/Stars", Look::Panel, corner({0.5f, 1}, {0, -165}, {360, 40}), kGold},
+    {"Complete/RewardText", Look::Stat, counted(200), kGold, "REWARD", 64},
+    {"Complete/BalanceText", Look::Stat, counted(40), kWhite, "COINS", 56},
+    {"Complete/DoubleRewardButton", Look::Button, corner({0.5f, 0.5f}, {0, -110}, {520, 110}), kGo,
+     "2X REWARD (ad)", 44},
+    {"Complete/NextButton", Look::Button, resultButton(1), kGo, "NEXT", 56},
+    {"Complete/HomeButton", Look::Button, resultButton(-1), kAction, "HOME", 52},
     {"Fail", Look::Dialog, fullScreen(), kDim, "LEVEL FAILED", 110},
-    {"Fail/RestartButton", Look::Button, row(1), kAction, "RESTART", 56},
-    {"Fail/HomeButton", Look::Button, row(2), kAction, "HOME", 52},
+    {"Fail/RewardText", Look::Stat, counted(200), kGold, "REWARD", 64},
+    {"Fail/BalanceText", Look::Stat, counted(40), kWhite, "COINS", 56},
+    {"Fail/CoinsOfferButton", Look::Button, corner({0.5f, 0.5f}, {0, -110}, {520, 110}), kGo,
+     "+1000 COINS (ad)", 44},
+    {"Fail/RestartButton", Look::Button, resultButton(1), kAction, "RESTART", 56},
+    {"Fail/HomeButton", Look::Button, resultButton(-1), kAction, "HOME", 52},
     {"Loading", Look::Cover, fullScreen(), {0.05f, 0.06f, 0.1f, 1.0f}, "Loading...", 64},
-    {"OutOfFuel", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 340}), kCard, "OUT OF FUEL", 60},
-    {"RefuelButton", Look::Button, corner({0.5f, 0}, {0, 30}, {420, 100}), kAction, "REFUEL (1000)",
-     40},
+    {"OutOfFuel", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 440}), kCard, "OUT OF FUEL", 60},
+    {"OutOfFuel/CoinBar", Look::Stat, corner({0.5f, 0}, {0, 150}, {300, 56}), kGold, "COINS", 44},
+    {"RefuelButton", Look::Button, corner({0.5f, 0}, {-220, 30}, {400, 100}), kAction,
+     "REFUEL (1000)", 40},
+    {"FuelVideoButton", Look::Button, corner({0.5f, 0}, {220, 30}, {400, 100}), kGo,
+     "FULL TANK (ad)", 40},
     {"error", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "Something went wrong",
      44},
     {"AdPanel", Look::Dialog, corner({0.5f, 0.5f}, {}, {900, 300}), kCard, "An ad in", 48},
@@ -159,10 +184,8 @@ const std::vector<Part> kHudParts{
      "ATTACK"},
     {"CharacterPanel/ElmastText", Look::Stat, corner({0.5f, 0}, {480, 250}, {200, 70}), kWhite,
      "MASTERY"},
-    {"CharacterPanel/SwitchButton", Look::Button, corner({0.5f, 0}, {-230, 50}, {420, 110}), kGo,
-     "SWITCH", 48},
-    {"CharacterPanel/VideoSwitchButton", Look::Button, corner({0.5f, 0}, {230, 50}, {420, 110}),
-     kAction, "SWITCH (ad)", 40},
+    {"CharacterPanel/VideoSwitchButton", Look::Button, corner({0.5f, 0}, {0, 50}, {420, 110}), kGo,
+     "SWITCH (ad)", 40},
     {"CharacterPanel/MoreGamesButton", Look::Button, corner({0, 1}, {20, -20}, {260, 100}), kPedal,
      "MORE GAMES", 34},
     {"CharacterPanel/CloseButton", Look::Button, corner({1, 1}, {-20, -20}, {100, 100}), kPedal,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/BuildIdView.h"
+#include "frontend/CoinBar.h"
 #include "frontend/MoveImageOnTilt.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -163,6 +164,14 @@ const std::map<std::string, Call, std::less<>>& calls() {
         {"CamRotate.Drag", {A::Number, number(&MenuParts::cutSceneTurntable, &CamRotate::Drag)}},
         {"IapPanel.ShowRewardedAd",
          {A::Number, number(&MenuParts::offers, &IapPanel::ShowRewardedAd)}},
+        {"IapPanel.LoadInter", {A::None, plain(&MenuParts::offers, &IapPanel::LoadInter)}},
+        {"IapPanel.ShowInter", {A::None, plain(&MenuParts::offers, &IapPanel::ShowInter)}},
+        {"IapPanel.HideMediumBanner",
+         {A::None, plain(&MenuParts::offers, &IapPanel::HideMediumBanner)}},
+        {"StoreScript.ShowRewardedAd",
+         {A::Number, number(&MenuParts::store, &StoreScript::ShowRewardedAd)}},
+        {"MoneyCounterAuto.OnChecking",
+         {A::None, plain(&MenuParts::countUp, &MoneyCounterAuto::OnChecking)}},
         {"DailyRewardScreen.show", {A::None, plain(&MenuParts::daily, &D::show)}},
         {"DailyRewardScreen.close", {A::None, plain(&MenuParts::daily, &D::close)}},
         {"DailyRewardScreen.claim",
@@ -307,6 +316,26 @@ const std::map<std::string, Role, std::less<>>& roles() {
           true}},
         {"rateUsManager.rateUsObject",
          {N::Object, [](MenuParts& p, GameObject& o) { p.rateUs->rateUsObject = o; }}},
+        {"StoreScript.watchvideoCount",
+         {N::Text,
+          [](MenuParts& p, GameObject& o) {
+              p.store->watchvideoCount.push_back(component<engine::ui::Text>(o));
+          },
+          true}},
+        {"StoreScript.rewardText",
+         {N::Text,
+          [](MenuParts& p, GameObject& o) {
+              p.store->rewardText.push_back(component<engine::ui::Text>(o));
+          },
+          true}},
+        {"MoneyCounterAuto.rewradMoneyText",
+         {N::Text,
+          [](MenuParts& p, GameObject& o) {
+              p.countUp->rewradMoneyText.push_back(component<engine::ui::Text>(o));
+          },
+          true}},
+        {"MoneyCounterAuto.CoinEffect",
+         {N::Object, [](MenuParts& p, GameObject& o) { p.countUp->CoinEffect = o; }}},
         {"DailyRewardScreen.panel",
          {N::Object, [](MenuParts& p, GameObject& o) { p.daily->panel = o; }}},
         {"DailyRewardScreen.dayText",
@@ -319,6 +348,7 @@ const std::map<std::string, Role, std::less<>>& roles() {
 struct Placeable {
     bool repeats;
     void (*add)(MenuParts&, GameObject&);
+    RoleNeed need = RoleNeed::Object;
 };
 
 const std::map<std::string, Placeable, std::less<>>& placeables() {
@@ -337,6 +367,13 @@ const std::map<std::string, Placeable, std::less<>>& placeables() {
         {"BuildIdView", {true, [](MenuParts&, GameObject& o) { o.addComponent<BuildIdView>(); }}},
         {"MoveImageOnTilt",
          {true, [](MenuParts&, GameObject& o) { o.addComponent<MoveImageOnTilt>(); }}},
+        {"CoinBar",
+         {true, [](MenuParts&, GameObject& o) { o.addComponent<CoinBar>(); }, RoleNeed::Text}},
+        {"StoreScript",
+         {false, [](MenuParts& p, GameObject& o) { p.store = o.addComponent<StoreScript>(); }}},
+        {"MoneyCounterAuto",
+         {false,
+          [](MenuParts& p, GameObject& o) { p.countUp = o.addComponent<MoneyCounterAuto>(); }}},
     };
     return table;
 }
@@ -353,6 +390,11 @@ std::optional<bool> menuComponentRepeats(std::string_view component) {
     const auto found = placeables().find(component);
     if (found == placeables().end()) return std::nullopt;
     return found->second.repeats;
+}
+
+RoleNeed menuComponentNeed(std::string_view component) {
+    const auto found = placeables().find(component);
+    return found == placeables().end() ? RoleNeed::Object : found->second.need;
 }
 
 std::string_view placedOwnerOf(std::string_view roleOrCall) {

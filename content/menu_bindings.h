@@ -15,8 +15,10 @@
 #include "frontend/LevelSelection.h"
 #include "frontend/LoadingScreen.h"
 #include "frontend/MainMenu.h"
+#include "frontend/MoneyCounterAuto.h"
 #include "frontend/PlayerSelection.h"
 #include "frontend/Profile.h"
+#include "frontend/StoreScript.h"
 #include "frontend/ToastExample.h"
 #include "frontend/rateUsManager.h"
 #include "platform/daily_reward.h"
@@ -42,6 +44,8 @@ struct MenuParts {
     engine::Ref<LoadingScreen> loading;
     engine::Ref<Profile> profile;
     engine::Ref<rateUsManager> rateUs;
+    engine::Ref<StoreScript> store;
+    engine::Ref<MoneyCounterAuto> countUp;
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> named;
 };
 
@@ -63,6 +67,8 @@ std::optional<RoleShape> menuRole(std::string_view role);
 std::optional<CallArgument> menuCallArgument(std::string_view call);
 // Whether a widget may carry the component of that name, and whether several may.
 std::optional<bool> menuComponentRepeats(std::string_view component);
+// What the widget that carries the component must be (a coin bar needs a text).
+RoleNeed menuComponentNeed(std::string_view component);
 // The component a role or call reaches when it is one the data places on a
 // widget, which the data must then do; empty for the builder's own components.
 std::string_view placedOwnerOf(std::string_view roleOrCall);

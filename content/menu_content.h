@@ -110,6 +110,12 @@ struct MenuCharacterData {
     engine::Color colour = engine::Color::white();
 };
 
+// A watch-video offer of the store: so many rewarded videos for so many coins.
+struct MenuStoreOfferData {
+    int videos = 1;
+    int coins = 0;
+};
+
 struct MenuLinksData {
     std::string store;
     std::string developer;
@@ -122,6 +128,8 @@ struct MenuData {
     std::vector<MenuCharacterData> characters;
     // The character the character screen shows first.
     int firstCharacter = 0;
+    // The store's offers, in the order of their places (from 0).
+    std::vector<MenuStoreOfferData> storeOffers;
     // The stand: where the shown vehicle stands and its heading.
     engine::Vector3 stand{};
     float standYaw = 0.0f;

@@ -50,6 +50,9 @@ constexpr ListSize kMenuCharacters{1, 50};
 constexpr IntRange kCharacterIndex{-1000, 1000};
 constexpr IntRange kTextBytes{0, 1000};
 constexpr ListSize kSpecification{0, 100};
+constexpr ListSize kStoreOffers{1, 20};
+constexpr IntRange kOfferVideos{1, 100};
+constexpr IntRange kOfferCoins{0, 1000000};
 
 // What the whole file is checked for once every widget is read.
 struct MenuChecks {
@@ -62,7 +65,11 @@ struct MenuChecks {
     std::vector<std::pair<DataReader, std::string>> componentUsers;
     // The number of bars of each owner's set, once it is read.
     std::map<BarsOf, std::size_t> specificationBars;
+    // The store offers the buttons ask for, by place.
+    std::vector<std::pair<DataReader, int>> storeOfferCalls;
 };
+
+constexpr std::string_view kStoreOfferCall = "StoreScript.ShowRewardedAd";
 
 // A role or call that reaches a component the data must place.
 void noteComponentUser(const DataReader& field, std::string_view roleOrCall, MenuChecks& checks) {
@@ -110,6 +117,8 @@ BindingData readBinding(const DataReader& reader, MenuChecks& checks) {
     noteComponentUser(reader.member("call"), binding.call, checks);
     if (*argument == CallArgument::Number) {
         binding.argument = reader.integer("argument", kCallArgument);
+        if (binding.call == kStoreOfferCall)
+            checks.storeOfferCalls.emplace_back(reader.member("argument"), *binding.argument);
     } else if (*argument == CallArgument::Object) {
         binding.object = reader.text("object");
         checks.objectReferences.emplace_back(reader.member("object"), binding.object);
@@ -166,6 +175,9 @@ void readComponent(const DataReader& reader, WidgetData& widget, MenuChecks& che
     const DataReader field = reader.member("component");
     const std::optional<bool> repeats = menuComponentRepeats(widget.component);
     if (!repeats) field.fail("unknown component \"" + widget.component + "\"");
+    if (!fitsRole(menuComponentNeed(widget.component), widget)) {
+        field.fail("the component \"" + widget.component + "\" does not fit a widget of this kind");
+    }
     const auto [earlier, added] = checks.components.try_emplace(widget.component, field.field());
     if (!added && !*repeats) {
         field.fail("the component \"" + widget.component + "\" is already on " + earlier->second);
@@ -271,6 +283,25 @@ MenuVehicleData readVehicle(const DataReader& reader, const VehicleData* town, s
     return vehicle;
 }
 
+// The store's offers, and every offer button asking for one of them.
+std::vector<MenuStoreOfferData> readStoreOffers(const DataReader& menu, const MenuChecks& checks) {
+    std::vector<MenuStoreOfferData> offers;
+    if (menu.has("store")) {
+        offers = menu.member("store").list<MenuStoreOfferData>(
+            "offers", kStoreOffers, [](const DataReader& offer) {
+                return MenuStoreOfferData{offer.integer("videos", kOfferVideos),
+                                          offer.integer("coins", kOfferCoins)};
+            });
+    }
+    for (const auto& [argument, place] : checks.storeOfferCalls) {
+        if (place < 0 || place >= static_cast<int>(offers.size())) {
+            argument.fail("no store offer " + std::to_string(place) + " among the " +
+                          std::to_string(offers.size()) + " of 'store.offers'");
+        }
+    }
+    return offers;
+}
+
 MenuCharacterData readCharacter(const DataReader& reader, std::size_t bars) {
     MenuCharacterData character;
     character.name = reader.text("name");
@@ -345,6 +376,7 @@ MenuData readMenu(const DataReader& menu, const TownData& town) {
             [bars](const DataReader& character) { return readCharacter(character, bars); });
     }
     data.firstCharacter = menu.integer("firstCharacter", kCharacterIndex, 0);
+    data.storeOffers = readStoreOffers(menu, checks);
     return data;
 }
 

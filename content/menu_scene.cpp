@@ -12,6 +12,7 @@
 #include "frontend/ShortOverlay.h"
 #include "gameplay/filled.h"
 #include "platform/animator.h"
+#include "platform/audio.h"
 #include "platform/engine/objects.h"
 #include "platform/rendering/renderer.h"
 #include "platform/scene_loader.h"
@@ -38,6 +39,9 @@ using engine::Vector3;
 constexpr float kCutSceneDistance = 6.0f;
 constexpr float kCutSceneHeight = 1.5f;
 constexpr float kCutSceneTurn = 30.0f;
+// The store's count-up of the coins on offer: twenty steps in a second.
+constexpr int kCountUpSteps = 20;
+constexpr float kCountUpRate = 0.05f;
 // The looks of the character and level buttons.
 constexpr Vector2 kBadgeSize{40.0f, 40.0f};
 constexpr engine::Color kFrameColour{1.0f, 0.85f, 0.2f, 1.0f};
@@ -408,6 +412,25 @@ void buildCharacters(const MenuData& menu, MenuParts& parts) {
     }
 }
 
+// The store's offers from the data, and the count-up of the coins they hold
+// together, with its tick.
+void buildStore(const MenuData& menu, MenuParts& parts) {
+    if (StoreScript* store = parts.store.get()) {
+        for (const MenuStoreOfferData& offer : menu.storeOffers) {
+            store->numberOfvideo.push_back(offer.videos);
+            store->reward.push_back(offer.coins);
+        }
+    }
+    if (MoneyCounterAuto* countUp = parts.countUp.get()) {
+        countUp->reward = 0;
+        for (const MenuStoreOfferData& offer : menu.storeOffers) countUp->reward += offer.coins;
+        countUp->numOfiteration = kCountUpSteps;
+        countUp->rate = kCountUpRate;
+        countUp->coinsSource = countUp->gameObject().addComponent<engine::AudioSource>();
+        countUp->coinsCountSound = {"coins_count", 0.1f};
+    }
+}
+
 // The settings of the components the data placed.
 void applyLinks(const MenuData& menu, MenuParts& parts) {
     if (parts.rateUs) parts.rateUs->storeAddress = menu.links.store;
@@ -449,6 +472,7 @@ void buildMenuScene(const GameContent& content) {
     MenuBuilder widgets(content, parts);
     widgets.buildCanvases();
     buildCharacters(content.menu, parts);
+    buildStore(content.menu, parts);
     applyLinks(content.menu, parts);
     buildShowcase(content.menu, parts);
     widgets.bindAll();

@@ -1,5 +1,7 @@
 #include "content/scene_parts.h"
 
+#include "frontend/IapPanel.h"
+
 namespace content {
 
 engine::GameObject& child(const std::string& name, engine::Transform& parent, engine::Vector3 at) {
@@ -37,6 +39,10 @@ void hideOnTap(engine::ui::Button& tapped, engine::GameObject& panel) {
     tapped.onClick.addListener([panel = engine::Ref<engine::GameObject>(&panel)] {
         if (panel) panel->setActive(false);
     });
+}
+
+void offerOnTap(engine::ui::Button& tapped, IapPanel& offers, int code) {
+    onTap(tapped, offers, [code](IapPanel& panel) { panel.ShowRewardedAd(code); });
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@
 #include "platform/rendering/renderer.h"
 #include "platform/ui/button.h"
 
+class IapPanel;
+
 namespace content {
 
 // Small helpers the gameplay scene's builders share.
@@ -39,5 +41,8 @@ void onTap(engine::ui::Button& tapped, Component& target, Operation operation) {
 
 // Binds a button to hiding a panel, as a panel's close button does.
 void hideOnTap(engine::ui::Button& tapped, engine::GameObject& panel);
+
+// Binds a rewarded offer: the tap asks `offers` for an ad with the reward code.
+void offerOnTap(engine::ui::Button& tapped, IapPanel& offers, int code);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scene_builders.h"
 #include "content/title_card.h"
+#include "frontend/Data.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
 #include "platform/ui/event_system.h"
@@ -24,6 +25,7 @@ void buildSplashScene(const MediationData& mediation, const MediationFactory& ad
     buildTitleCard("drive-game", "Loading...");
     buildSoundManager();
     buildEventSystem();
+    engine::createObject("Data").addComponent<Data>();
     buildMediation(mediation, addController, storeAddress);
 }
 

@@ -4,10 +4,19 @@
 #include "frontend/Data.h"
 #include "platform/engine/object.h"
 #include "platform/engine/objects.h"
+#include "state/InterstitialPacing.h"
+
+namespace {
+
+Fennwick_Mediation::Fw_AdsCall* Ads() {
+    return engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>();
+}
+
+}  // namespace
 
 void IapPanel::ShowRewardedAd(int AdType) {
     Data::AdType = AdType;
-    auto* ads = engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>();
+    auto* ads = Ads();
     if (!ads) return;
     ads->showRewardADsBoth([self = engine::Ref<IapPanel>(this)] {
         if (self) self->GiverewaredNow();
@@ -16,4 +25,18 @@ void IapPanel::ShowRewardedAd(int AdType) {
 
 void IapPanel::GiverewaredNow() {
     Data::RewardedAdWatched();
+}
+
+void IapPanel::LoadInter() {
+    InterstitialPacing::Preload();
+}
+
+void IapPanel::ShowInter() {
+    LoadInter();
+    InterstitialPacing::Show();
+    LoadInter();
+}
+
+void IapPanel::HideMediumBanner() {
+    if (auto* ads = Ads()) ads->hideBigBanner();
 }

@@ -103,12 +103,15 @@ void SlectionManger::Offpanel() {
     if (auto* mover = view ? view->getComponent<CameraMovement>() : nullptr) mover->UpdateCamera();
 }
 
+// The reward goes to the dispatcher, which reads the code when it comes; a
+// reward due after the gameplay scene has gone grants nothing.
 void SlectionManger::ShowRewardedSwitch() {
     Data::AdType = kRewardCode;
-    if (auto* ads = engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>()) {
-        // The grant is the dispatcher's, by the code set above.
-        ads->showRewardADsBoth([] {});
-    }
+    auto* ads = engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>();
+    if (!ads) return;
+    ads->showRewardADsBoth([self = engine::Ref<SlectionManger>(this)] {
+        if (self) Data::RewardedAdWatched();
+    });
 }
 
 void SlectionManger::Onpanel() {

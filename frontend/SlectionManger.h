@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/Data.h"
 #include "frontend/StoreLinks.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
@@ -17,7 +18,7 @@
 class SlectionManger : public engine::Behaviour {
   public:
     // The reward code of the panel's rewarded offer.
-    static constexpr int kRewardCode = 9;
+    static constexpr int kRewardCode = Data::kCharacterSwitch;
 
     // The picked character.
     int TpsPlayervalue = 0;
@@ -56,8 +57,7 @@ class SlectionManger : public engine::Behaviour {
     void Offpanel();
     // The rewarded offer: sets the reward code and asks the ad facade for a
     // rewarded ad (nothing without a facade). The switch the reward pays for is
-    // the reward dispatcher's grant of code 9, which calls Offpanel; until the
-    // dispatcher has that code the reward grants nothing.
+    // the reward dispatcher's grant of the code, which calls Offpanel.
     void ShowRewardedSwitch();
     // The panel's own open and close buttons: shown with its preview camera, or
     // closed without a switch.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/Fw_AdsCall.h"
-#include "gameplay/CarShadow.h"
 #include "frontend/Data.h"
+#include "gameplay/CarShadow.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/SetObjectActive.h"
 #include "gameplay/UiManagerObject.h"
@@ -150,7 +150,7 @@ void GameManager::CoverScreen() {
 engine::Async GameManager::CarInstantiateNow(int lValue) {
     PrefsManager::SetCurrentCarOnVideo(lValue);
     PrefsManager::SetCurrentCarShadow(lValue);
-    Data::AdType = kDeliveryRewardCode;
+    Data::AdType = Data::kDelivery;
     if (auto* ads = engine::findFirstObjectOfType<Fennwick_Mediation::Fw_AdsCall>()) {
         // The reward may come after the scene, and this manager, are gone.
         const engine::Ref<GameManager> self = this;

@@ -30,7 +30,6 @@ class GameManager : public engine::Behaviour {
     static constexpr float kCoverSeconds = 2.0f;
     static constexpr float kInterstitialLoadDelay = 2.0f;
     static constexpr float kDrivingAngularDrag = 0.05f;
-    static constexpr int kDeliveryRewardCode = 25;
     static constexpr const char* kDeliveryNetwork = "Admob";
     static constexpr const char* kDeliveryPlacement = "Get_Car_OnVideo_By_Mobile";
 

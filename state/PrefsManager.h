@@ -47,6 +47,9 @@ class PrefsManager {
     // Unlock flags per index: 1 = unlocked.
     static constexpr SaveKeyFamily<int>   PlayerPrefix         {"player",               0};
     static constexpr SaveKeyFamily<int>   CharacterPrefix      {"Chracter",             0};
+    // The store screen's count of videos watched toward each of its coin offers,
+    // which the screen reads and writes itself.
+    static constexpr SaveKeyFamily<int>   WatchVideoPrefix     {"GetWatchVideo",        0};
     // The daily-reward package's streak, which the package reads and writes
     // itself: the day of the streak last claimed (0: never) and its calendar day.
     static constexpr SaveKey<int>         DailyRewardLastDay   {engine::DailyRewardScreen::kLastDayKey,  0};

@@ -82,6 +82,18 @@ T* findFirstObjectOfType() {
     return found.empty() ? nullptr : found.front();
 }
 
+// The first live component of type T (or derived) in any loaded scene, its
+// object active or not: a panel the player has closed is still found.
+template <class T>
+T* findFirstObjectOfTypeIncludingInactive() {
+    T* found = nullptr;
+    detail::forEachLiveObject([&found](GameObject& object) {
+        found = object.getComponent<T>();
+        return found == nullptr;
+    });
+    return found;
+}
+
 // Every active, live component of type T (or derived), in creation order.
 template <class T>
 std::vector<T*> findObjectsOfType() {

@@ -104,11 +104,13 @@ TEST_F(GamePlayCameras, TheCharacterSwitchRisesCutsAtThreeAndAHalfSecondsAndHand
     const auto& mover = *tpsCamera().getComponent<CameraMovement>();
     ASSERT_EQ(mover.TpsPlayer.size(), 3u);
     engine::GameObject& picked = *mover.TpsPlayer[2];
+    auto& ads = engine::createObject("Mediation").addComponent<testing_support::FakeAds>();
     tap("CharactersButton");
     ASSERT_TRUE(mover.slc_->gameObject().activeSelf());
     tap("Character2");
     EXPECT_EQ(mover.slc_->NameText->text(), game.town.characters[2].name);
-    tap("SwitchButton");
+    tap("VideoSwitchButton");
+    ads.grantReward();
     EXPECT_FALSE(mover.slc_->gameObject().activeSelf());
     EXPECT_FALSE(orbit.enabled());
     EXPECT_TRUE(hud.fadeimage->activeSelf());
@@ -150,15 +152,23 @@ TEST_F(GamePlayCameras, TheCharacterSwitchRisesCutsAtThreeAndAHalfSecondsAndHand
     EXPECT_TRUE(engine::test::near(first.transform().position(), left, 1e-4f));
 }
 
-TEST_F(GamePlayCameras, TheRewardedOfferAsksForAnAdWithCodeNineAndLeavesTheGrantToTheDispatcher) {
+TEST_F(GamePlayCameras, TheSwitchComesWithTheRewardEvenWhenThePanelWasClosedDuringTheAd) {
     auto& ads = engine::createObject("Mediation").addComponent<testing_support::FakeAds>();
     const auto& mover = *tpsCamera().getComponent<CameraMovement>();
+    auto& orbit = *tpsCamera().getComponent<PlayerCamera_New>();
     Data::AdType = 0;
     tap("CharactersButton");
     tap("VideoSwitchButton");
     EXPECT_EQ(Data::AdType, SlectionManger::kRewardCode);
     EXPECT_EQ(ads.count("showRewardVideo") + ads.count("showRewardInt"), 1);
     EXPECT_TRUE(mover.slc_->gameObject().activeSelf()) << "no switch before the reward";
+    tap("CloseButton");
+    ads.grantReward();
+    EXPECT_FALSE(orbit.enabled()) << "the switch is under way";
+    EXPECT_TRUE(UiManagerObject::instance->fadeimage->activeSelf());
+    const auto& events = services.analytics.events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().value("placement", ""), "Get_Character");
 }
 
 TEST_F(GamePlayCameras, ThePanelsMoreGamesButtonOpensTheDevelopersPage) {

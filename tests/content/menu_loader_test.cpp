@@ -184,6 +184,26 @@ INSTANTIATE_TEST_SUITE_P(
                   return "field '" + bar.field +
                          ".roles': no widget carries the component \"LoadingScreen\"";
               }},
+        Fault{"AnOfferButtonForAnOfferTheStoreLacks",
+              [](json& m) {
+                  Widget offer = widget(m, "Offer2Button");
+                  offer.node["onClick"][0]["argument"] = 3;
+                  return "field '" + offer.field +
+                         ".onClick[0].argument': no store offer 3 among the 3 of 'store.offers'";
+              }},
+        Fault{"AStoreOfferOfNoVideos",
+              [](json& m) {
+                  m["store"]["offers"][1]["videos"] = 0;
+                  return "field 'store.offers[1].videos': expected a whole number from 1 to 100";
+              }},
+        Fault{"ACoinBarOnAButton",
+              [](json& m) {
+                  Widget store = widget(m, "StoreButton");
+                  store.node["component"] = "CoinBar";
+                  return "field '" + store.field +
+                         ".component': the component \"CoinBar\" does not fit a widget of this "
+                         "kind";
+              }},
         Fault{"ALinkToAnotherApp",
               [](json& m) {
                   m["links"]["developer"] = "intent://open";

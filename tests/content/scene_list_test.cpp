@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/Data.h"
 #include "platform/audio.h"
 #include "platform/engine/objects.h"
 #include "platform/engine/scenes.h"
@@ -57,8 +58,9 @@ TEST_F(SceneListTest, TheBootGoesFromIntroThroughSplashToTheMenu) {
     EXPECT_NEAR(changes[3].second - changes[2].second, 0.4, 3 * kFrame);
 }
 
-TEST_F(SceneListTest, TheAudioManagerFromTheSplashLivesOnInTheMenu) {
+TEST_F(SceneListTest, TheAudioManagerAndTheRewardDispatcherFromTheSplashLiveOnInTheMenu) {
     boot(8.0);
+    EXPECT_NE(engine::findFirstObjectOfType<Data>(), nullptr);
     ASSERT_TRUE(SoundManager::Instance);
     engine::GameObject* tagged = engine::findWithTag(SoundManager::Tag);
     ASSERT_NE(tagged, nullptr);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "driving/fpsDisplay.h"
+#include "frontend/Data.h"
 #include "gameplay/RCCButtons_Newe.h"
 #include "gameplay/hornbtn.h"
 #include "gameplay/session_fixture.h"
 #include "platform/audio.h"
 #include "platform/engine/objects.h"
 #include "platform/scene_loader.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/driving_controls.h"
 
 namespace engine::testing {
@@ -63,6 +65,34 @@ TEST_F(HudButtons, RefuellingAndThePhoneWorkFromTheirButtons) {
     EXPECT_FALSE(shown(hud().MobileOnBtn));
 }
 
+TEST_F(HudButtons, TheNitrousAndFuelOffersAskForTheirAdsAndGrantWithTheReward) {
+    testing_support::FakeAds& ads = addAds();
+    startSession("free", 0, 1);
+    PrefsManager::SetNosCounter(0);
+    hud().panels.CarControle->setActive(true);
+    frames(1);
+    ASSERT_TRUE(shown(hud().NosButton)) << "no charges left: the offer is up";
+    ASSERT_TRUE(tap(hud().panels.CarControle, "NosButton"));
+    EXPECT_EQ(Data::AdType, Data::kNitrousRefill);
+    ads.grantReward();
+    EXPECT_EQ(PrefsManager::GetNosCounter(), Data::kNitrousCharges);
+    EXPECT_FALSE(shown(hud().NosButton));
+    EXPECT_EQ(hud().NosCountText->text(), std::to_string(Data::kNitrousCharges));
+
+    PrefsManager::SetCoinsValue(300);
+    hud().FillFuelbar(0.0f);
+    frames(1);
+    EXPECT_EQ(
+        hud().OutOfFuel->transform().find("CoinBar")->gameObject().getComponent<ui::Text>()->text(),
+        "300");
+    ASSERT_TRUE(tap(hud().OutOfFuel, "FuelVideoButton"));
+    EXPECT_EQ(Data::AdType, Data::kFullTank);
+    EXPECT_TRUE(shown(hud().OutOfFuel)) << "nothing before the reward";
+    ads.grantReward();
+    EXPECT_FALSE(shown(hud().OutOfFuel));
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 300);
+}
+
 TEST_F(HudButtons, EveryWayOutOfAPanelLoadsItsScene) {
     struct Case {
         void (UiManagerObject::*panel)();
@@ -81,6 +111,7 @@ TEST_F(HudButtons, EveryWayOutOfAPanelLoadsItsScene) {
     for (const Case& c : cases) {
         startSession("challange", 0, 1);
         (hud().*c.panel)();
+        seconds(2.5);  // a result panel shows its buttons once it has counted the coins
         const Ref<UiManagerObject> before = hud();
         ASSERT_TRUE(tap(hud().*c.shownPanel, c.button)) << c.button;
         EXPECT_TRUE(shown(before->Loading)) << c.button;

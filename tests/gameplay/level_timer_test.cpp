@@ -175,9 +175,10 @@ TEST_F(LevelTimer, TimeUpInLevelModeFailsOnceAndFreezesTheGame) {
     EXPECT_EQ(timeUp().text(), "Time's Up You Are Late ");
     EXPECT_FALSE(SoundManager::Instance->resource->getComponent<AudioSource>()->loop());
 
-    seconds(2.0);
+    seconds(2.5);  // the fail panel has counted its coins and shown its buttons
     EXPECT_EQ(progressionEvents("fail"), 1);
     EXPECT_EQ(counter().text(), "00:00");
+    EXPECT_EQ(Time::timeScale(), 0.0f);
 
     // Another go as a retry control would give it: the timer bar back up, ten
     // more seconds, then a second failure.

@@ -17,8 +17,21 @@ std::vector<std::string> SessionTest::progression() const {
     return sent;
 }
 
+namespace {
+
+// The first object of that name under `at`, at any depth.
+const Transform* findBelow(const Transform& at, const std::string& name) {
+    for (const Transform* child : at.children()) {
+        if (child->gameObject().name() == name) return child;
+        if (const Transform* found = findBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool SessionServices::tap(const Ref<GameObject>& panel, const std::string& button) {
-    const Transform* found = panel ? panel->transform().find(button) : nullptr;
+    const Transform* found = panel ? findBelow(panel->transform(), button) : nullptr;
     auto* pressed = found ? found->gameObject().getComponent<ui::Button>() : nullptr;
     return pressed && pressed->click();
 }

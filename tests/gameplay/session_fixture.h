@@ -33,7 +33,7 @@ struct SessionServices {
         keepAcrossSceneLoads(mediation);
         return mediation.addComponent<testing_support::FakeAds>();
     }
-    // The player's tap on the named button under `panel`; false when it did nothing.
+    // The player's tap on the named button anywhere under `panel`; false when it did nothing.
     static bool tap(const Ref<GameObject>& panel, const std::string& button);
 
     MemoryPreferenceStore store;

@@ -45,6 +45,8 @@ TEST_F(Water, ThePlayerFallingInFailsTheLevelTwoSecondsLaterFromAStillView) {
                           Case{PlayerStatus::CarDriving, false, true, true},
                           Case{PlayerStatus::BikeDriving, false, false, false}}) {
         const int before = failures();
+        // The last case's fail panel goes, as a restart takes it away.
+        hud().Fail->setActive(false);
         water->gameObject().setActive(true);
         thirdPersonView().setEnabled(true);
         chase->setEnabled(true);
