@@ -47,6 +47,9 @@ void TimeController::onStart() {
     }
     isTimeOver = false;
     isGamePaused = false;
+    // A free ride has no time limit: its timer would only read "Time's Up" for
+    // the whole ride, so the bar is put away.
+    if (mode == PrefsManager::FreeModeValue) gameObject().setActive(false);
 }
 
 // A level beyond the scene's table must not read past it: the level then runs

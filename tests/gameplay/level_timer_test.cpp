@@ -43,17 +43,20 @@ TEST_F(LevelTimer, TheLimitComesFromTheLevelTableOnlyInLevelModeOnListZero) {
         int list;
         float expected;
         Offer offer;
+        bool counting;  // a free ride puts its timer away before the first step
     };
     // "Free" is the stored default: neither level nor free mode.
-    for (const Case& c :
-         {Case{"challange", 0, 120.0f, Offer::Shown}, Case{"challange", 1, 30.0f, Offer::Untouched},
-          Case{"free", 0, 30.0f, Offer::Hidden}, Case{"Free", 0, 30.0f, Offer::Untouched}}) {
+    for (const Case& c : {Case{"challange", 0, 120.0f, Offer::Shown, true},
+                          Case{"challange", 1, 30.0f, Offer::Untouched, true},
+                          Case{"free", 0, 30.0f, Offer::Hidden, false},
+                          Case{"Free", 0, 30.0f, Offer::Untouched, true}}) {
         for (bool offeredBefore : {false, true}) {
             TimeController::isTimeOver = true;
             TimeController::isGamePaused = true;
             offerShownAtStart = offeredBefore;
             startTimer(c.mode, c.list, 2, {90, 120}, 30.0f);
-            EXPECT_NEAR(clock().timeToCompleteLevel, c.expected - kFrame, 1e-3) << c.mode << c.list;
+            EXPECT_NEAR(clock().timeToCompleteLevel, c.expected - (c.counting ? kFrame : 0.0), 1e-3)
+                << c.mode << c.list;
             const bool offered =
                 c.offer == Offer::Untouched ? offeredBefore : c.offer == Offer::Shown;
             EXPECT_EQ(shown(clock().getTimeButton), offered) << c.mode << c.list << offeredBefore;
@@ -193,8 +196,17 @@ TEST_F(LevelTimer, TimeUpInLevelModeFailsOnceAndFreezesTheGame) {
     EXPECT_EQ(progressionEvents("fail"), 2);
 }
 
+TEST_F(LevelTimer, AFreeRideHasNoTimerOnScreen) {
+    startTimer("free", 0, 1, {}, 1.0f);
+    EXPECT_FALSE(shown(hud().TimeBar));
+    seconds(2.0);
+    EXPECT_FALSE(timeUp().gameObject().activeSelf());
+}
+
+// Where a scene shows the timer in a free ride anyway, time up fails nothing.
 TEST_F(LevelTimer, TimeUpInFreeModeOnlyPutsUpTheMessageEveryFrame) {
     startTimer("free", 0, 1, {}, 1.0f);
+    hud().TimeBar->setActive(true);
     seconds(1.05);
     EXPECT_EQ(timeUp().text(), "Time's Up You Are Late ");
     timeUp().setText("");
